@@ -1,0 +1,44 @@
+# Helpers that keep the per-folder CMakeLists short.
+
+# vx_add_core_library(<subsystem> SOURCES ... [DEPENDS ...])
+# Each core subsystem is a static library of its own, linking Qt6::Core at most.
+function(vx_add_core_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    set(target varnaplex_core_${name})
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src/core)
+    target_link_libraries(${target} PUBLIC varnaplex_options Qt6::Core ${ARG_DEPENDS})
+    set_property(GLOBAL APPEND PROPERTY VARNAPLEX_CORE_LIBRARIES ${target})
+endfunction()
+
+# vx_add_gtest(<name> SOURCES ... LIBS ...)
+function(vx_add_gtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE varnaplex_options varnaplex_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
+    target_compile_definitions(${name} PRIVATE
+        VARNAPLEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        VARNAPLEX_SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
+    add_test(NAME ${name} COMMAND ${name})
+endfunction()
+
+# vx_add_qtest(<name> SOURCES ... LIBS ...): window tests, run offscreen.
+function(vx_add_qtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE varnaplex_options ${ARG_LIBS} Qt6::Test)
+    target_compile_definitions(${name} PRIVATE
+        VARNAPLEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        VARNAPLEX_SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# vx_add_benchmark(<name> SOURCES ... LIBS ...)
+function(vx_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE varnaplex_options ${ARG_LIBS} benchmark::benchmark)
+endfunction()

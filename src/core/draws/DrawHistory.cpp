@@ -1,0 +1,138 @@
+#include "draws/DrawHistory.h"
+
+#include "common/GermanFormat.h"
+#include "common/SafeFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vx {
+
+std::vector<TGewZahlen> decodeDraws(const QByteArray &bytes)
+{
+    const auto count = std::size_t(bytes.size() / TGewZahlen::Size);
+    std::vector<TGewZahlen> draws;
+    draws.reserve(count);
+    const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData());
+    for (std::size_t i = 0; i < count; ++i)
+        draws.push_back(TGewZahlen::fromBytes(data + i * TGewZahlen::Size));
+    return draws;
+}
+
+QByteArray encodeDraws(const std::vector<TGewZahlen> &draws)
+{
+    QByteArray bytes(qsizetype(draws.size()) * TGewZahlen::Size, '\0');
+    auto *data = reinterpret_cast<std::uint8_t *>(bytes.data());
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        draws[i].toBytes(data + i * TGewZahlen::Size);
+    return bytes;
+}
+
+bool KenoZahlenLesen(const QString &path, DrawHistory &history, QString *errorString)
+{
+    if (QFileInfo::exists(path)) {
+        QByteArray bytes;
+        if (!readWholeFile(path, bytes, errorString))
+            return false;
+        const std::vector<TGewZahlen> read = decodeDraws(bytes);
+        history.draws.insert(history.draws.end(), read.begin(), read.end());
+    }
+    history.repeaters.assign(history.draws.size(), 0);
+    return true;
+}
+
+void MengenBilden(DrawHistory &history)
+{
+    const std::size_t n = history.draws.size();
+    history.sets.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        history.sets[i] = history.draws[i].numberSet();
+    history.repeaters.assign(n, 0);
+    for (std::size_t j = 1; j < n; ++j)
+        history.repeaters[j] = std::uint8_t(history.sets[j].intersectionCount(history.sets[j - 1]));
+}
+
+void ZahlenSortieren(DrawHistory &history)
+{
+    const std::size_t n = history.sets.size();
+    history.sorted.assign(n, TGZsort{});
+    for (std::size_t i = 0; i < n; ++i) {
+        int pos = 0;
+        for (int k = 1; k <= 70 && pos < 20; ++k)
+            if (history.sets[i].contains(k))
+                history.sorted[i].GZ[std::size_t(pos++)] = std::uint8_t(k);
+    }
+}
+
+bool loadDrawHistory(const QString &path, DrawHistory &history, QString *errorString)
+{
+    const bool ok = KenoZahlenLesen(path, history, errorString);
+    MengenBilden(history);
+    ZahlenSortieren(history);
+    return ok;
+}
+
+bool ZeitraumBilden(const std::vector<TGewZahlen> &draws, PeriodSets &period, int start, int extra)
+{
+    if (extra < 0) {
+        period.start = start;
+        return true;
+    }
+    if (start < 0 || qint64(start) + extra >= qint64(draws.size()))
+        return false;
+    period.start = start;
+    period.sets.resize(std::size_t(extra) + 1);
+    for (int k = 0; k <= extra; ++k)
+        period.sets[std::size_t(k)] = draws[std::size_t(start + k)].numberSet();
+    return true;
+}
+
+QStringList DatumListeFuellen(const std::vector<TGewZahlen> &draws, int k)
+{
+    QStringList dates;
+    const qint64 last = qint64(draws.size()) - 1 - k;
+    for (qint64 i = 0; i <= last; ++i)
+        dates.append(dateText(draws[std::size_t(i)].datum));
+    return dates;
+}
+
+QString dateListPrompt()
+{
+    return u"wählen..."_s;
+}
+
+bool KenoZahlenSchreiben(const QString &path, std::vector<TGewZahlen> &draws, const QStringList &dates,
+                         QString *errorString)
+{
+    if (qsizetype(draws.size()) != dates.size()) {
+        if (errorString)
+            *errorString = u"Die Datumsliste passt nicht zur Zahl der Ziehungen (%1 statt %2)."_s.arg(dates.size()).arg(
+                draws.size());
+        return false;
+    }
+    std::vector<TGewZahlen> updated = draws;
+    for (qsizetype j = 0; j < dates.size(); ++j) {
+        const std::optional<double> day = parseDateText(dates.at(j));
+        if (!day) {
+            if (errorString)
+                *errorString = u"\"%1\" ist kein gültiges Datum."_s.arg(dates.at(j));
+            return false;
+        }
+        updated[std::size_t(j)].datum = *day;
+    }
+    if (!writeDrawHistory(path, updated, errorString))
+        return false;
+    draws = std::move(updated);
+    return true;
+}
+
+bool writeDrawHistory(const QString &path, const std::vector<TGewZahlen> &draws, QString *errorString)
+{
+    return writeFileAtomically(path, encodeDraws(draws), errorString);
+}
+
+} // namespace vx

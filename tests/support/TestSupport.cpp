@@ -1,0 +1,75 @@
+#include "support/TestSupport.h"
+
+#include "app/Folders.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <bit>
+#include <cstring>
+
+
+namespace vx::test {
+
+QString sharedCsvPath()
+{
+    return QStringLiteral(VARNAPLEX_SHARED_DATA_DIR) + QStringLiteral("/keno-draws-2022-2025.csv");
+}
+
+TempDataFolder::TempDataFolder()
+    : m_dir(std::make_unique<QTemporaryDir>())
+{
+    setDataFolder(m_dir->path());
+}
+
+QString TempDataFolder::path() const
+{
+    return m_dir->path() + QLatin1Char('/');
+}
+
+QString TempDataFolder::file(const QString &name) const
+{
+    return path() + name;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Bytes &Bytes::u8(int offset, std::uint8_t value)
+{
+    m_bytes[offset] = char(value);
+    return *this;
+}
+
+Bytes &Bytes::text(int offset, const char *latin1)
+{
+    const auto n = std::strlen(latin1);
+    m_bytes[offset] = char(n);
+    for (std::size_t i = 0; i < n; ++i)
+        m_bytes[offset + 1 + int(i)] = latin1[i];
+    return *this;
+}
+
+Bytes &Bytes::f64(int offset, double value)
+{
+    qToLittleEndian<quint64>(std::bit_cast<quint64>(value), m_bytes.data() + offset);
+    return *this;
+}
+
+Bytes &Bytes::raw(int offset, std::initializer_list<int> values)
+{
+    for (int v : values)
+        m_bytes[offset++] = char(v);
+    return *this;
+}
+
+} // namespace vx::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+namespace vx::test {
+
+// A temporary data folder that the application's folders point at for the
+// lifetime of the object.
+class TempDataFolder
+{
+public:
+    TempDataFolder();
+    QString path() const;                         // ends with '/'
+    QString file(const QString &name) const;      // path() + name
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+// The real draws of 2022 to 2025 shipped beside the project.
+QString sharedCsvPath();
+
+bool writeBytes(const QString &path, const QByteArray &bytes);
+QByteArray readBytes(const QString &path);
+
+// Hand-built bytes: start from n zero bytes and poke values at offsets.
+class Bytes
+{
+public:
+    explicit Bytes(int size) : m_bytes(size, '\0') {}
+    Bytes &u8(int offset, std::uint8_t value);
+    Bytes &text(int offset, const char *latin1); // length byte + characters
+    Bytes &f64(int offset, double value);         // little-endian IEEE double
+    Bytes &raw(int offset, std::initializer_list<int> values);
+    const QByteArray &bytes() const { return m_bytes; }
+    operator QByteArray() const { return m_bytes; }
+private:
+    QByteArray m_bytes;
+};
+
+} // namespace vx::test
