@@ -9,7 +9,7 @@ namespace {
 std::vector<CliCommand> allCommands()
 {
     std::vector<CliCommand> commands;
-    for (auto group : {historyCommands, ticketCommands}) {
+    for (auto group : {historyCommands, ticketCommands, evaluateCommands, analysisCommands}) {
         std::vector<CliCommand> more = group();
         commands.insert(commands.end(), more.begin(), more.end());
     }

@@ -37,6 +37,8 @@ QString helpText();
 // The command groups, one per source file.
 std::vector<CliCommand> historyCommands();
 std::vector<CliCommand> ticketCommands();
+std::vector<CliCommand> evaluateCommands();
+std::vector<CliCommand> analysisCommands();
 
 // Small helpers shared by the commands.
 // Takes "--name value" out of args; returns false if the option is absent.
