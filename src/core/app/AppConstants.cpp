@@ -56,4 +56,18 @@ QString windowTitle(WindowTitle window)
     }
 }
 
+ClassColours winClassColours(int winClass)
+{
+    constexpr Rgb black{0, 0, 0};
+    constexpr Rgb white{255, 255, 255};
+    static constexpr ClassColours table[12] = {
+        {{254, 187, 54}, black}, {{255, 215, 0}, black},   {{255, 255, 0}, black},   {{238, 232, 170}, black},
+        {{65, 105, 225}, white}, {{100, 149, 237}, white}, {{176, 196, 222}, black}, {{173, 216, 230}, black},
+        {{34, 139, 34}, white},  {{50, 205, 50}, black},   {{127, 255, 0}, black},   {{199, 253, 138}, black},
+    };
+    if (winClass < 1 || winClass > 12)
+        return {white, black};
+    return table[winClass - 1];
+}
+
 } // namespace vx

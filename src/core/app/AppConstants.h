@@ -55,4 +55,15 @@ struct Rgb
     bool operator==(const Rgb &) const = default;
 };
 
+// Colours of the win classes 1..12 (Plus 5 classes 1..5 share them).
+struct ClassColours
+{
+    Rgb background;
+    Rgb text;
+};
+// Class outside 1..12: white background, black text.
+ClassColours winClassColours(int winClass);
+// Background of a ticket number that was drawn.
+inline constexpr Rgb kDrawnNumberColour{193, 255, 193};
+
 } // namespace vx
