@@ -14,7 +14,7 @@ endfunction()
 # vx_add_gtest(<name> SOURCES ... LIBS ...)
 function(vx_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE varnaplex_options varnaplex_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE
@@ -28,7 +28,7 @@ function(vx_add_qtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE varnaplex_options ${ARG_LIBS} Qt6::Test)
+    target_link_libraries(${name} PRIVATE varnaplex_options varnaplex_testsupport ${ARG_LIBS} Qt6::Test)
     target_compile_definitions(${name} PRIVATE
         VARNAPLEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         VARNAPLEX_SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")

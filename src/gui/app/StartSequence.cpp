@@ -1,0 +1,56 @@
+#include "gui/app/StartSequence.h"
+
+#include "app/AppConstants.h"
+#include "app/Folders.h"
+#include "gui/app/StarterData.h"
+#include "gui/app/TFStart.h"
+#include "gui/app/WindowRouter.h"
+#include "gui/common/UserDialogs.h"
+#include "gui/evaluation/TFAuswertung.h"
+
+#include <QApplication>
+
+namespace vx {
+
+void registerWindows()
+{
+    // Windows join here as they become part of the program.
+}
+
+StartedWindows startApplication(int fadeStepMs)
+{
+    StartedWindows windows;
+    windows.start = new TFStart;
+    windows.start->setFadeStepMs(fadeStepMs);
+    windows.start->show();
+    QApplication::processEvents();
+
+    // Fixing the folders belongs to the start window's creation. A new data
+    // folder gets what an installer would put there.
+    if (initFolders()) {
+        QString error;
+        if (!installStarterData(dataFolder(), &error))
+            dialogs().error(windows.start, error);
+    }
+
+    QApplication::setApplicationName(productName());
+    QApplication::setApplicationDisplayName(productName());
+    registerWindows();
+
+    windows.main = new TFAuswertung(windows.start);
+    windows.main->setWindowOpacity(0.0); // shown, but invisible until the fade
+    windows.main->show();
+    windows.start->setMainWindow(windows.main);
+    windows.start->raise();
+    windows.start->setInitializationDone(true);
+    return windows;
+}
+
+int runApplication(QApplication &app)
+{
+    const StartedWindows windows = startApplication();
+    Q_UNUSED(windows);
+    return app.exec();
+}
+
+} // namespace vx

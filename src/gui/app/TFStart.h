@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace vx {
+
+// The start window: covers the main window until everything is loaded,
+// then "Weiter" fades the main window in.
+class TFStart : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool InitializationDone READ initializationDone WRITE setInitializationDone)
+public:
+    explicit TFStart(QWidget *parent = nullptr);
+
+    bool initializationDone() const { return m_initializationDone; }
+    // true enables "Weiter" with the hand cursor, false disables it with the busy cursor.
+    void setInitializationDone(bool done);
+    // Makes "Weiter" visible and enabled while the remaining windows are created.
+    void showContinueButton();
+
+    // The window faded in when "Weiter" is clicked.
+    void setMainWindow(QWidget *mainWindow) { m_mainWindow = mainWindow; }
+    // Milliseconds between two of the 255 fade steps (5 in the program).
+    void setFadeStepMs(int ms) { m_fadeStepMs = ms; }
+
+    QPushButton *continueButton() const { return m_weiter; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void weiterClicked();
+
+    QPushButton *m_weiter;
+    QWidget *m_mainWindow = nullptr;
+    bool m_initializationDone = false;
+    int m_fadeStepMs = 5;
+};
+
+// Cross-fades: for v = 1..255 the incoming window's opacity becomes v/255
+// and the outgoing one's (255 - v)/255, waiting stepMs after each step while
+// pending events run. The outgoing window ends hidden.
+void crossFade(QWidget *outgoing, QWidget *incoming, int stepMs);
+
+} // namespace vx

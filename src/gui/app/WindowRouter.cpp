@@ -1,0 +1,77 @@
+#include "gui/app/WindowRouter.h"
+
+#include "gui/common/WindowRoutines.h"
+
+namespace vx {
+
+WindowRouter &WindowRouter::instance()
+{
+    static WindowRouter router;
+    return router;
+}
+
+void WindowRouter::registerWindow(WindowId id, const QString &objectName, Mode mode, Factory factory)
+{
+    Entry &e = m_entries[id];
+    e.objectName = objectName;
+    e.mode = mode;
+    e.factory = std::move(factory);
+}
+
+bool WindowRouter::isAvailable(WindowId id) const
+{
+    return m_entries.count(id) > 0;
+}
+
+QWidget *WindowRouter::existing(WindowId id) const
+{
+    const auto it = m_entries.find(id);
+    return it == m_entries.end() ? nullptr : it->second.window.data();
+}
+
+QWidget *WindowRouter::create(WindowId id)
+{
+    const auto it = m_entries.find(id);
+    if (it == m_entries.end())
+        return nullptr;
+    Entry &e = it->second;
+    if (!e.window) {
+        e.window = e.factory();
+        e.window->setObjectName(e.objectName);
+    }
+    return e.window;
+}
+
+QWidget *WindowRouter::show(WindowId id)
+{
+    const auto it = m_entries.find(id);
+    if (it == m_entries.end())
+        return nullptr;
+    Entry &e = it->second;
+    switch (e.mode) {
+    case Mode::OpenOrRestore: {
+        QWidget *window = e.window.data();
+        FensterZeigen(e.objectName, window, e.factory);
+        e.window = window;
+        return window;
+    }
+    case Mode::Show:
+        create(id)->show();
+        e.window->raise();
+        return e.window;
+    case Mode::Modal:
+        create(id)->setWindowModality(Qt::ApplicationModal);
+        e.window->show();
+        return e.window;
+    }
+    return nullptr;
+}
+
+void WindowRouter::clear()
+{
+    for (auto &[id, e] : m_entries)
+        delete e.window.data();
+    m_entries.clear();
+}
+
+} // namespace vx

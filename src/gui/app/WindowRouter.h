@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+namespace vx {
+
+// The windows the toolbars and menus route to. A window that is not
+// registered (not built yet) leaves its buttons and menu items disabled.
+enum class WindowId {
+    Eingabe,
+    Copy,
+    Druck,
+    Statistik1,
+    Chart1,
+    Tippcenter,
+    Analyse,
+    Detail2,
+    Detail1,
+    Update,
+    Kal,
+    NueberK,
+    Optionen,
+    Gewinnzahlen,
+    Qlinks,
+    Abbild,
+    Info,
+};
+
+class WindowRouter
+{
+public:
+    enum class Mode {
+        OpenOrRestore, // created on first request, restored and brought to the front after
+        Show,          // created at start, shown on request
+        Modal,
+    };
+    using Factory = std::function<QWidget *()>;
+
+    static WindowRouter &instance();
+
+    void registerWindow(WindowId id, const QString &objectName, Mode mode, Factory factory);
+    bool isAvailable(WindowId id) const;
+    // The window if it has been created.
+    QWidget *existing(WindowId id) const;
+    // Creates the window now if it is not there (start-up windows).
+    QWidget *create(WindowId id);
+    // Routes to the window as its mode says.
+    QWidget *show(WindowId id);
+    // Forgets every window and registration (tests).
+    void clear();
+
+private:
+    struct Entry
+    {
+        QString objectName;
+        Mode mode = Mode::OpenOrRestore;
+        Factory factory;
+        QPointer<QWidget> window;
+    };
+    std::map<WindowId, Entry> m_entries;
+};
+
+} // namespace vx

@@ -1,0 +1,56 @@
+#include "gui/common/SystemServices.h"
+
+#include "gui/common/HelpWindow.h"
+#include "platform/Connectivity.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vx {
+
+namespace {
+
+class RealServices final : public SystemServices
+{
+public:
+    bool internetConnected() override { return InternetVerbunden(); }
+    bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+    bool startCalculator() override
+    {
+        // The desktops' own calculators, in order of preference.
+        for (const QString &program : {u"gnome-calculator"_s, u"kcalc"_s, u"galculator"_s, u"mate-calc"_s,
+                                       u"qalculate-gtk"_s, u"xcalc"_s}) {
+            const QString path = QStandardPaths::findExecutable(program);
+            if (!path.isEmpty() && QProcess::startDetached(path, {}))
+                return true;
+        }
+        return false;
+    }
+    void showHelp(int context) override { HelpWindow::instance()->showTopic(context); }
+};
+
+SystemServices *g_replacement = nullptr;
+
+} // namespace
+
+SystemServices &systemServices()
+{
+    static RealServices real;
+    return g_replacement ? *g_replacement : real;
+}
+
+void setSystemServices(SystemServices *replacement)
+{
+    g_replacement = replacement;
+}
+
+void Hilfe(int context)
+{
+    systemServices().showHelp(context);
+}
+
+} // namespace vx

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace vx {
+
+// The shell, the connectivity query and the help viewer, behind one narrow
+// interface so that windows run in tests with scripted answers.
+class SystemServices
+{
+public:
+    virtual ~SystemServices() = default;
+    virtual bool internetConnected() = 0;
+    // Opens an address in the default web browser.
+    virtual bool openUrl(const QUrl &url) = 0;
+    // Starts the system's calculator in a normal window.
+    virtual bool startCalculator() = 0;
+    // Shows the program's help at the topic of this context number.
+    virtual void showHelp(int context) = 0;
+};
+
+SystemServices &systemServices();
+void setSystemServices(SystemServices *replacement);
+
+// Opens the help at a context number; 1001 is the table of contents.
+void Hilfe(int context);
+
+} // namespace vx

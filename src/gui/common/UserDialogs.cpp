@@ -1,0 +1,69 @@
+#include "gui/common/UserDialogs.h"
+
+#include "app/AppConstants.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vx {
+
+namespace {
+
+class RealDialogs final : public UserDialogs
+{
+public:
+    void error(QWidget *parent, const QString &text) override
+    {
+        QMessageBox::critical(parent, productName(), text);
+    }
+    void information(QWidget *parent, const QString &text) override
+    {
+        QMessageBox::information(parent, productName(), text);
+    }
+    Answer question(QWidget *parent, const QString &text) override
+    {
+        switch (QMessageBox::question(parent, productName(), text,
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;
+        }
+    }
+    QStringList openFileNames(QWidget *parent, const QString &title, const QString &folder,
+                              const QString &filter) override
+    {
+        return QFileDialog::getOpenFileNames(parent, title, folder, filter);
+    }
+    QString openFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    }
+    QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, title, folder, filter);
+    }
+};
+
+UserDialogs *g_replacement = nullptr;
+
+} // namespace
+
+UserDialogs &dialogs()
+{
+    static RealDialogs real;
+    return g_replacement ? *g_replacement : real;
+}
+
+void setDialogs(UserDialogs *replacement)
+{
+    g_replacement = replacement;
+}
+
+QString abortSuffix()
+{
+    return u"\n\nIch breche erst einmal ab."_s;
+}
+
+} // namespace vx

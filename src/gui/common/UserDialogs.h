@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace vx {
+
+// Message boxes and file dialogs. Windows ask through this interface so
+// that tests can answer in advance instead of waiting on a modal box.
+class UserDialogs
+{
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~UserDialogs() = default;
+    virtual void error(QWidget *parent, const QString &text) = 0;
+    virtual void information(QWidget *parent, const QString &text) = 0;
+    // Yes, No and Cancel; only Yes goes on.
+    virtual Answer question(QWidget *parent, const QString &text) = 0;
+    virtual QStringList openFileNames(QWidget *parent, const QString &title, const QString &folder,
+                                      const QString &filter) = 0;
+    virtual QString openFileName(QWidget *parent, const QString &title, const QString &folder,
+                                 const QString &filter) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &folder,
+                                 const QString &filter) = 0;
+};
+
+// The dialogs in use: the real ones unless a test installed others.
+UserDialogs &dialogs();
+// Installs other dialogs (not owned); nullptr returns to the real ones.
+void setDialogs(UserDialogs *replacement);
+
+// The line every abandoned action ends its message with.
+QString abortSuffix(); // "\n\nIch breche erst einmal ab."
+
+} // namespace vx

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+class QFont;
+class QPainter;
+class QRect;
+
+namespace vx {
+
+// True when a top-level window with this object name exists (also while hidden).
+bool FormOffen(const QString &name);
+
+// Open or restore: restores the window if it exists, creates it otherwise;
+// then shows it and brings it to the front. At most one instance exists.
+template<typename Window, typename Factory>
+Window *FensterZeigen(const QString &name, Window *&reference, Factory create)
+{
+    if (!reference || !FormOffen(name)) {
+        reference = create();
+        reference->setObjectName(name);
+    } else if (reference->isMinimized()) {
+        reference->showNormal();
+    }
+    reference->show();
+    reference->raise();
+    reference->activateWindow();
+    return reference;
+}
+
+// Draws a cell's text: fills the rectangle with the painter's brush, then
+// draws the text 2 pixels below the top, 2 in from the left (left), centred
+// (centre) or 3 in from the right (right), clipped to the rectangle.
+void ZellText(QPainter &painter, const QRect &rect, Qt::Alignment alignment, const QString &text);
+
+int TextBreite(const QFont &font, const QString &text);
+// Blanks in front of a value or text so that it looks centred in a
+// left-aligned cell of this width.
+QString ZahlEinruecken(int value, int width, const QFont &font);
+QString TextEinruecken(const QString &text, int width, const QFont &font);
+
+} // namespace vx

@@ -1,0 +1,760 @@
+#include "gui/evaluation/TFAuswertung.h"
+
+#include "app/AppConstants.h"
+#include "app/AppState.h"
+#include "app/Folders.h"
+#include "common/Clock.h"
+#include "common/GermanFormat.h"
+#include "draws/KenoRules.h"
+#include "evaluation/TicketEvaluation.h"
+#include "settings/SettingsFile.h"
+#include "tickets/TicketFile.h"
+
+#include "gui/app/TFStart.h"
+#include "gui/common/SystemServices.h"
+#include "gui/common/UserDialogs.h"
+#include "gui/evaluation/TFrFrame1.h"
+#include "gui/evaluation/TFrFrame2.h"
+#include "gui/evaluation/TicketTableModel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vx {
+
+namespace {
+
+constexpr int kHelpContext = 1002;
+
+QFont numberFont(bool marked)
+{
+    QFont f(u"Tahoma"_s);
+    f.setPointSize(marked ? 12 : 9);
+    f.setBold(marked);
+    return f;
+}
+
+QPushButton *bigButton(const QString &name, const QString &caption, int width, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFixedSize(width, 38);
+    return b;
+}
+
+QLabel *boldLabel(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QComboBox *dateBox(const QString &name, QWidget *parent)
+{
+    // The boxes take only entries of their lists; no entry chosen shows the prompt.
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(false);
+    box->setPlaceholderText(dateListPrompt());
+    box->setMaxVisibleItems(24);
+    box->setMinimumWidth(100);
+    return box;
+}
+
+void fillDateBox(QComboBox *box, const QStringList &dates)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(dates);
+    box->setCurrentIndex(-1);
+}
+
+} // namespace
+
+TFAuswertung::TFAuswertung(TFStart *startWindow, QWidget *parent)
+    : QMainWindow(parent)
+    , m_start(startWindow)
+{
+    setObjectName(u"TFAuswertung"_s);
+    setFont(QFont(u"Tahoma"_s, font().pointSize()));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(248, 248, 248));
+    setPalette(pal);
+
+    createMenuAndToolbar();
+    auto *central = new QWidget(this);
+    auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(10, 10, 8, 10);
+    columns->addWidget(createDrawGroup(), 0);
+    columns->addWidget(createTicketGroup(), 1);
+    setCentralWidget(central);
+
+    AppState &state = appState();
+    QString error;
+    if (!loadDrawHistory(historyPath(), state.history, &error))
+        dialogs().error(this, error);
+    if (m_start)
+        m_start->showContinueButton();
+    loadSettingsAndTickets();
+
+    resize(qMax(799, sizeHint().width()), qMax(725, sizeHint().height()));
+    setWindowTitle(vx::windowTitle(WindowTitle::Auswertung));
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+}
+
+QString TFAuswertung::historyPath() const
+{
+    return dataFilePath(historyFileName());
+}
+
+void TFAuswertung::loadSettingsAndTickets()
+{
+    AppState &state = appState();
+    const QString path = dataFilePath(settingsFileName());
+    state.EinstellungenVorhanden = false;
+    if (!QFileInfo::exists(path))
+        return;
+    QString error;
+    if (!EinstellungenLesen(path, state.settings, &error)) {
+        dialogs().error(this, error);
+        return;
+    }
+    state.EinstellungenVorhanden = true;
+    // Slots whose file is gone are skipped silently and keep their path.
+    for (const QString &ticket : ticketSlotPaths(state.settings))
+        if (QFileInfo::exists(ticket))
+            SpielscheinOeffnen(ticket);
+}
+
+// --- Layout ---------------------------------------------------------------
+
+void TFAuswertung::createMenuAndToolbar()
+{
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(u"PMenu"_s);
+    m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(32, 32));
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+
+    auto tool = [this](const QString &name, QStyle::StandardPixmap icon, const QString &hint) {
+        auto *action = new QAction(style()->standardIcon(icon), hint, this);
+        action->setObjectName(name);
+        action->setToolTip(hint);
+        m_toolbar->addAction(action);
+        if (auto *button = m_toolbar->widgetForAction(action)) {
+            button->setObjectName(name);
+            button->setFixedSize(44, 38);
+        }
+        return action;
+    };
+
+    QAction *quit = tool(u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    QAction *open = tool(u"BOpen"_s, QStyle::SP_DialogOpenButton, u"Spielschein-Datei öffnen..."_s);
+    connect(open, &QAction::triggered, this, &TFAuswertung::BOpen1Click);
+    addRoute(tool(u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s), WindowId::Eingabe);
+    addRoute(tool(u"BCopy"_s, QStyle::SP_FileDialogContentsView, u"Tippreihen eingeben..."_s), WindowId::Copy);
+    addRoute(tool(u"BDruck"_s, QStyle::SP_DriveFDIcon, u"Spielscheine drucken"_s), WindowId::Druck);
+    addRoute(tool(u"BStatistik"_s, QStyle::SP_FileDialogDetailedView,
+                  u"Statistik für die Gewinnreihen aufrufen..."_s),
+             WindowId::Statistik1);
+    addRoute(tool(u"BTippcenter"_s, QStyle::SP_DialogYesButton, u"Tipp-Center"_s), WindowId::Tippcenter);
+    addRoute(tool(u"BSysTest"_s, QStyle::SP_FileDialogInfoView, u"Tippreihen-Analyse"_s), WindowId::Analyse);
+    addRoute(tool(u"BMuster2"_s, QStyle::SP_FileDialogListView, u"Gewinnzahlen- und Endzahlen-Muster"_s),
+             WindowId::Detail2);
+    addRoute(tool(u"BMuster1"_s, QStyle::SP_FileDialogStart, u"Wiederholer-Markierung"_s), WindowId::Detail1);
+    addRoute(tool(u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s), WindowId::Update);
+    addRoute(tool(u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s), WindowId::Kal);
+    addRoute(tool(u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s), WindowId::NueberK);
+    QAction *calc = tool(u"BCalc"_s, QStyle::SP_ComputerIcon, u"Taschenrechner"_s);
+    connect(calc, &QAction::triggered, this, &TFAuswertung::BCalcClick);
+    addRoute(tool(u"BOptionen"_s, QStyle::SP_FileDialogDetailedView,
+                  u"Einstellungen für das Programm vornehmen..."_s),
+             WindowId::Optionen);
+    auto *spacer = new QWidget(m_toolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolbar->addWidget(spacer);
+    QAction *help = tool(u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s);
+    connect(help, &QAction::triggered, this, [] { Hilfe(kHelpContext); });
+
+    QMenuBar *bar = menuBar();
+    QMenu *datei = bar->addMenu(u"&Datei"_s);
+    addRoute(datei->addAction(u"&Neuer Spielschein"_s), WindowId::Eingabe);
+    connect(datei->addAction(u"Spielschein-Datei ö&ffnen..."_s), &QAction::triggered, this,
+            &TFAuswertung::BOpen1Click);
+    datei->addSeparator();
+    connect(datei->addAction(u"&Beenden"_s), &QAction::triggered, this, &QWidget::close);
+    QMenu *tipps = bar->addMenu(u"&Tippreihen bilden"_s);
+    addRoute(tipps->addAction(u"&Eingabe"_s), WindowId::Eingabe);
+    addRoute(tipps->addAction(u"&Tippcenter"_s), WindowId::Tippcenter);
+    QMenu *analyse = bar->addMenu(u"&Analyse"_s);
+    addRoute(analyse->addAction(u"Gewinnreihen-Statisti&k"_s), WindowId::Statistik1);
+    addRoute(analyse->addAction(u"Tippreihen-&Analyse"_s), WindowId::Analyse);
+    QMenu *update = bar->addMenu(u"A&ktualisierung"_s);
+    addRoute(update->addAction(u"&Allgemeine Aktualisierungsprüfung"_s), WindowId::Update);
+    QMenu *tools = bar->addMenu(u"T&ools"_s);
+    addRoute(tools->addAction(u"&Kalender"_s), WindowId::Kal);
+    addRoute(tools->addAction(u"&n über k"_s), WindowId::NueberK);
+    connect(tools->addAction(u"&Taschenrechner"_s), &QAction::triggered, this, &TFAuswertung::BCalcClick);
+    QMenu *extras = bar->addMenu(u"E&xtras"_s);
+    addRoute(extras->addAction(u"Programm&einstellungen"_s), WindowId::Optionen);
+    QMenu *hilfe = bar->addMenu(u"&Hilfe"_s);
+    connect(hilfe->addAction(u"&Inhalt"_s), &QAction::triggered, this, [] { Hilfe(1001); });
+    connect(hilfe->addAction(u"&Hilfe benutzen"_s), &QAction::triggered, this, [] { Hilfe(kHelpContext); });
+    hilfe->addSeparator();
+    addRoute(hilfe->addAction(u"In&fo..."_s), WindowId::Info);
+}
+
+QAction *TFAuswertung::addRoute(QAction *action, WindowId id)
+{
+    // Windows that are not part of the program yet keep their entries disabled.
+    action->setEnabled(WindowRouter::instance().isAvailable(id));
+    connect(action, &QAction::triggered, this, [this, id] { routeTo(id); });
+    return action;
+}
+
+void TFAuswertung::routeTo(WindowId id)
+{
+    WindowRouter::instance().show(id);
+}
+
+QWidget *TFAuswertung::createDrawGroup()
+{
+    m_gr1 = new QGroupBox(u"Gewinnreihen"_s);
+    m_gr1->setObjectName(u"Gr1"_s);
+    QFont bold = m_gr1->font();
+    bold.setBold(true);
+    m_gr1->setFont(bold);
+    auto *content = new QWidget(m_gr1);
+    content->setFont(font());
+    auto *outer = new QVBoxLayout(m_gr1);
+    outer->addWidget(content);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *top = new QGridLayout;
+    top->addWidget(new QLabel(u"Datum"_s, content), 0, 0);
+    m_combo1 = dateBox(u"Combo1"_s, content);
+    top->addWidget(m_combo1, 1, 0, Qt::AlignTop);
+    top->addWidget(new QLabel(u"Gewinnreihen ergänzen"_s, content), 0, 1);
+    m_bNeu = bigButton(u"BNeu"_s, u"Neue\nZahlen"_s, 77, content);
+    top->addWidget(m_bNeu, 1, 1);
+    m_bZwischenablage = bigButton(u"BZwischenablage"_s, u"Zahlen aus\nZwischenablage"_s, 136, content);
+    m_bZwischenablage->setEnabled(WindowRouter::instance().isAvailable(WindowId::Gewinnzahlen));
+    top->addWidget(m_bZwischenablage, 1, 2);
+    layout->addLayout(top);
+    layout->addWidget(createNumberArea());
+
+    m_gr3 = new QGroupBox(content);
+    m_gr3->setObjectName(u"Gr3"_s);
+    auto *gr3 = new QVBoxLayout(m_gr3);
+    m_bAktuell = bigButton(u"BAktuell"_s, u"Gibt es\nNeues?"_s, 109, m_gr3);
+    gr3->addWidget(m_bAktuell);
+    m_webArea = new QWidget(m_gr3);
+    m_webArea->setMinimumHeight(150);
+    auto *webLayout = new QVBoxLayout(m_webArea);
+    webLayout->setContentsMargins(0, 0, 0, 0);
+    gr3->addWidget(m_webArea, 1);
+    layout->addWidget(m_gr3, 1);
+
+    connect(m_combo1, &QComboBox::currentIndexChanged, this, &TFAuswertung::showDraw);
+    connect(m_bNeu, &QPushButton::clicked, this, &TFAuswertung::BNeuClick);
+    connect(m_bZwischenablage, &QPushButton::clicked, this, [this] {
+        Q_EMIT shownDrawChanged(m_combo1->currentText());
+        routeTo(WindowId::Gewinnzahlen);
+    });
+    connect(m_bAktuell, &QPushButton::clicked, this, &TFAuswertung::BAktuellClick);
+    return m_gr1;
+}
+
+QWidget *TFAuswertung::createNumberArea()
+{
+    auto *area = new QWidget;
+    area->setObjectName(u"PZahlen"_s);
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+
+    m_p50 = new QFrame(area);
+    m_p50->setObjectName(u"P50"_s);
+    m_p50->setFixedSize(317, 201);
+    m_p50->setAutoFillBackground(true);
+    QPalette green = m_p50->palette();
+    green.setColor(QPalette::Window, QColor(117, 255, 148));
+    m_p50->setPalette(green);
+
+    auto *header = new QFrame(m_p50);
+    header->setObjectName(u"P50h"_s);
+    header->setGeometry(0, 0, 317, 22);
+    header->setAutoFillBackground(true);
+    QPalette light = header->palette();
+    light.setColor(QPalette::Window, QColor(196, 255, 210));
+    header->setPalette(light);
+    auto *caption = boldLabel(u"  20 aus 70"_s, header);
+    caption->setGeometry(0, 0, 200, 22);
+    auto *clear = new QToolButton(header);
+    clear->setObjectName(u"Image1"_s);
+    clear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    clear->setToolTip(u"Zahlenfeld leeren"_s);
+    clear->setAutoRaise(true);
+    clear->setGeometry(317 - 22, 1, 20, 20);
+    connect(clear, &QToolButton::clicked, this, &TFAuswertung::Image1Click);
+
+    for (int i = 1; i <= 7; ++i) {
+        for (int j = 1; j <= 10; ++j) {
+            const int a = (i - 1) * 10 + j;
+            auto *b = new QPushButton(QString::number(a), m_p50);
+            b->setObjectName(u"lot"_s + QString::number(a));
+            b->setProperty("Tag", a);
+            b->setGeometry(31 * j - 29, 25 * i - 1, 30, 24);
+            b->setFont(numberFont(false));
+            connect(b, &QPushButton::clicked, this, [this, a] { BLot50UrClick(a); });
+            m_lots[std::size_t(a - 1)] = b;
+        }
+    }
+    layout->addWidget(m_p50);
+
+    auto *p8 = new QFrame(area);
+    p8->setObjectName(u"P8"_s);
+    p8->setFixedHeight(50);
+    p8->setAutoFillBackground(true);
+    QPalette yellow = p8->palette();
+    yellow.setColor(QPalette::Window, QColor(251, 253, 179));
+    p8->setPalette(yellow);
+    auto *row = new QHBoxLayout(p8);
+    row->addWidget(new QLabel(u"Plus 5"_s, p8));
+    m_edit1 = new QLineEdit(u"99999"_s, p8);
+    m_edit1->setObjectName(u"Edit1"_s);
+    m_edit1->setFixedSize(62, 24);
+    m_edit1->setMaxLength(5);
+    m_edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,5}"_s), m_edit1));
+    m_edit1->setAlignment(Qt::AlignCenter);
+    QFont editFont = m_edit1->font();
+    editFont.setBold(true);
+    editFont.setPixelSize(13);
+    m_edit1->setFont(editFont);
+    m_edit1->setStyleSheet(u"QLineEdit { background: rgb(255,255,6); }"_s);
+    row->addWidget(m_edit1);
+    auto *del = new QToolButton(p8);
+    del->setObjectName(u"BDel2"_s);
+    del->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    del->setToolTip(u"Plus 5-Zahl löschen"_s);
+    connect(del, &QToolButton::clicked, this, &TFAuswertung::BDel2Click);
+    row->addWidget(del);
+    row->addStretch();
+    m_bSave1 = bigButton(u"BSave1"_s, u"Speichern"_s, 104, p8);
+    connect(m_bSave1, &QPushButton::clicked, this, &TFAuswertung::BSave1Click);
+    row->addWidget(m_bSave1);
+    layout->addWidget(p8);
+    area->setFixedWidth(m_p50->width() + 2);
+    return area;
+}
+
+QWidget *TFAuswertung::createTicketGroup()
+{
+    m_gr2 = new QGroupBox(u"Spielreihen-Auswertung"_s);
+    m_gr2->setObjectName(u"Gr2"_s);
+    QFont bold = m_gr2->font();
+    bold.setBold(true);
+    m_gr2->setFont(bold);
+    auto *content = new QWidget(m_gr2);
+    content->setFont(font());
+    auto *outer = new QVBoxLayout(m_gr2);
+    outer->addWidget(content);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *top = new QHBoxLayout;
+    auto *open1 = bigButton(u"BOpen1"_s, u"Spielschein-\nDatei öffnen"_s, 110, content);
+    connect(open1, &QPushButton::clicked, this, &TFAuswertung::BOpen1Click);
+    top->addWidget(open1);
+    auto *eigene2 = bigButton(u"BEigene2"_s, u"Eigene\neingeben"_s, 90, content);
+    eigene2->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
+    connect(eigene2, &QPushButton::clicked, this, &TFAuswertung::BEingabeClick);
+    top->addWidget(eigene2);
+    auto *hint = boldLabel(u"Es können mehrere Dateien gleichzeitig eingelesen werden."_s, content);
+    hint->setStyleSheet(u"color: red;"_s);
+    hint->setWordWrap(true);
+    top->addWidget(hint, 1);
+    layout->addLayout(top);
+
+    m_ticketStack = new QStackedWidget(content);
+    m_pInfo = new QWidget;
+    m_pInfo->setObjectName(u"PInfo"_s);
+    auto *info = new QGridLayout(m_pInfo);
+    auto *picture = new QLabel(m_pInfo);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    info->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
+    info->addWidget(boldLabel(u"Hallo!"_s, m_pInfo), 0, 1);
+    auto *text1 = new QLabel(u"Keine Angst, das Bild verschwindet, sobald eine Datei mit Tippreihen geladen wird."_s,
+                             m_pInfo);
+    text1->setWordWrap(true);
+    info->addWidget(text1, 1, 1);
+    auto *text2 = new QLabel(u"Geben Sie Ihre eigenen Tippreihen ein oder laden Sie einen Demo-Schein."_s, m_pInfo);
+    text2->setWordWrap(true);
+    info->addWidget(text2, 2, 1);
+    auto *eigene = bigButton(u"BEigene"_s, u"Eigene\neingeben"_s, 90, m_pInfo);
+    eigene->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
+    connect(eigene, &QPushButton::clicked, this, &TFAuswertung::BEingabeClick);
+    auto *demo = bigButton(u"BDemo"_s, u"Demo-\nSchein"_s, 90, m_pInfo);
+    connect(demo, &QPushButton::clicked, this, &TFAuswertung::BDemoClick);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(eigene);
+    buttons->addWidget(demo);
+    buttons->addStretch();
+    info->addLayout(buttons, 3, 1);
+    info->setRowStretch(4, 1);
+    m_pc1 = new QTabWidget;
+    m_pc1->setObjectName(u"PC1"_s);
+    m_pc1->setDocumentMode(true);
+    m_ticketStack->addWidget(m_pInfo);
+    m_ticketStack->addWidget(m_pc1);
+    layout->addWidget(m_ticketStack, 2);
+
+    layout->addWidget(createEvaluationPanel());
+
+    m_pcf1 = new QTabWidget(content);
+    m_pcf1->setObjectName(u"PCF1"_s);
+    m_pcf1->setDocumentMode(true);
+    layout->addWidget(m_pcf1, 3);
+    return m_gr2;
+}
+
+QWidget *TFAuswertung::createEvaluationPanel()
+{
+    auto *panel = new QFrame;
+    panel->setObjectName(u"PAuswertung"_s);
+    panel->setFixedHeight(73);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *grid = new QGridLayout(panel);
+    grid->addWidget(boldLabel(u"Auswertung"_s, panel), 0, 0);
+    grid->addWidget(boldLabel(u"für:"_s, panel), 1, 0);
+    m_label4 = new QLabel(u"Datum"_s, panel);
+    m_label4->setObjectName(u"Label4"_s);
+    grid->addWidget(m_label4, 0, 1);
+    m_comboBox1 = dateBox(u"ComboBox1"_s, panel);
+    grid->addWidget(m_comboBox1, 1, 1);
+    m_cbBis = new QCheckBox(u"bis:"_s, panel);
+    m_cbBis->setObjectName(u"CBbis"_s);
+    QFont bold = m_cbBis->font();
+    bold.setBold(true);
+    m_cbBis->setFont(bold);
+    grid->addWidget(m_cbBis, 1, 2);
+    m_combo2 = dateBox(u"Combo2"_s, panel);
+    m_combo2->setEnabled(false);
+    grid->addWidget(m_combo2, 1, 3);
+    m_cbAlle = new QCheckBox(u"Sämtliche Dateien zu-\nsammen auswerten"_s, panel);
+    m_cbAlle->setObjectName(u"CBAlle"_s);
+    m_cbAlle->setChecked(true);
+    m_cbAlle->setEnabled(false);
+    grid->addWidget(m_cbAlle, 0, 4, 2, 1);
+    m_bAuswerten = bigButton(u"BAuswerten"_s, u"Auswerten"_s, 120, panel);
+    grid->addWidget(m_bAuswerten, 0, 5, 2, 1);
+    grid->setColumnStretch(6, 1);
+
+    // The date label follows "bis:" as the program has always done.
+    m_label4->setEnabled(false);
+    connect(m_cbBis, &QCheckBox::toggled, this, [this](bool on) {
+        m_combo2->setEnabled(on);
+        m_label4->setEnabled(on);
+    });
+    connect(m_comboBox1, &QComboBox::currentIndexChanged, this,
+            [](int index) { appState().periodStartIndex = index; });
+    connect(m_combo2, &QComboBox::currentIndexChanged, this, [](int index) { appState().periodEndIndex = index; });
+    connect(m_bAuswerten, &QPushButton::clicked, this, &TFAuswertung::BAuswertenClick);
+    return panel;
+}
+
+// --- Showing and closing --------------------------------------------------
+
+void TFAuswertung::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    DatumslistenAktualisieren();
+}
+
+void TFAuswertung::closeEvent(QCloseEvent *event)
+{
+    // The capture window stores its position and options at every end.
+    if (QWidget *capture = WindowRouter::instance().existing(WindowId::Gewinnzahlen))
+        capture->close();
+    event->accept();
+    QApplication::quit();
+}
+
+void TFAuswertung::DatumslistenAktualisieren()
+{
+    const QStringList dates = DatumListeFuellen(appState().history.draws, 0);
+    for (QComboBox *box : {m_combo1, m_comboBox1, m_combo2})
+        fillDateBox(box, dates);
+    const int last = int(dates.size()) - 1;
+    m_comboBox1->setCurrentIndex(last);
+    m_combo2->setCurrentIndex(last);
+    m_combo1->setCurrentIndex(last); // shows the draw
+}
+
+// --- Number field ---------------------------------------------------------
+
+void TFAuswertung::setNumberMarked(int number, bool marked)
+{
+    AppState &state = appState();
+    if (marked) {
+        state.marked.insert(number);
+        ++state.markedCount;
+    } else {
+        state.marked.remove(number);
+        --state.markedCount;
+    }
+    numberButton(number)->setFont(numberFont(marked));
+}
+
+void TFAuswertung::BLot50UrClick(int number)
+{
+    if (!isKenoNumber(number))
+        return;
+    AppState &state = appState();
+    if (state.marked.contains(number)) {
+        setNumberMarked(number, false);
+    } else if (state.markedCount >= 20) {
+        dialogs().information(this, u"Sie haben bereits zwanzig Zahlen gewählt!\n\n"
+                                    u"Für eine Änderung der Auswahl demarkieren Sie bitte zunächst eine der "
+                                    u"gewählten Zahlen."_s);
+    } else {
+        setNumberMarked(number, true);
+    }
+}
+
+void TFAuswertung::Image1Click()
+{
+    for (QPushButton *b : m_lots)
+        b->setFont(numberFont(false));
+    appState().marked.clear();
+    appState().markedCount = 0;
+}
+
+void TFAuswertung::BDel2Click()
+{
+    m_edit1->clear();
+}
+
+void TFAuswertung::showDraw(int index)
+{
+    const std::vector<TGewZahlen> &draws = appState().history.draws;
+    if (draws.size() >= 2 && index >= 0 && std::size_t(index) < draws.size()) {
+        Image1Click();
+        for (std::uint8_t n : draws[std::size_t(index)].GZ)
+            if (isKenoNumber(n))
+                BLot50UrClick(n);
+        m_edit1->setText(draws[std::size_t(index)].plus5Text());
+    }
+    if (index >= 0)
+        Q_EMIT shownDrawChanged(m_combo1->itemText(index));
+}
+
+// --- New draws and corrections --------------------------------------------
+
+void TFAuswertung::BNeuClick()
+{
+    std::vector<TGewZahlen> &draws = appState().history.draws;
+    double day = daysFromDate(today());
+    if (!draws.empty()) {
+        const TGewZahlen &newest = draws.back();
+        const bool complete = std::all_of(newest.GZ.begin(), newest.GZ.end(), [](std::uint8_t n) {
+            return isKenoNumber(n);
+        });
+        if (!complete) {
+            dialogs().error(this, u"Bitte komplettieren Sie zunächst Ihre vorherigen Angaben."_s + abortSuffix());
+            return;
+        }
+        day = newest.datum + 1;
+    }
+    Image1Click();
+    m_edit1->clear();
+    draws.push_back(TGewZahlen{});
+    m_newDraw = true;
+    const QString date = dateText(day);
+    m_combo1->addItem(date);
+    m_combo1->setCurrentIndex(m_combo1->count() - 1);
+}
+
+void TFAuswertung::BSave1Click()
+{
+    AppState &state = appState();
+    if (state.markedCount != 20 || m_edit1->text().size() != 5) {
+        dialogs().error(this, u"Bitte komplettieren Sie zunächst Ihre Angaben. Sie müssen 20 Gewinnzahlen wählen "
+                              u"und die fünfstellige Zahl für Plus 5 eingeben."_s
+                                  + abortSuffix());
+        return;
+    }
+    std::vector<TGewZahlen> &draws = state.history.draws;
+    const int i = m_combo1->currentIndex();
+    if (i < 0 || std::size_t(i) >= draws.size())
+        return;
+
+    const TGewZahlen before = draws[std::size_t(i)];
+    TGewZahlen &record = draws[std::size_t(i)];
+    int pos = 0;
+    for (int n = 1; n <= 70; ++n)
+        if (state.marked.contains(n))
+            record.GZ[std::size_t(pos++)] = std::uint8_t(n);
+    record.setPlus5Text(m_edit1->text());
+
+    QStringList dates;
+    for (int j = 0; j < m_combo1->count(); ++j)
+        dates.append(m_combo1->itemText(j));
+    QString error;
+    if (!KenoZahlenSchreiben(historyPath(), draws, dates, &error)) {
+        // Nothing was written: the draw in memory stays as it was too.
+        draws[std::size_t(i)] = before;
+        dialogs().error(this, error);
+        return;
+    }
+
+    if (m_newDraw) {
+        const QString date = dates.back();
+        for (QComboBox *box : {m_comboBox1, m_combo2}) {
+            box->addItem(date);
+            box->setCurrentIndex(box->count() - 1);
+        }
+        Q_EMIT drawDateAppended(date);
+    }
+    m_newDraw = false;
+}
+
+// --- Tickets ----------------------------------------------------------------
+
+void TFAuswertung::BOpen1Click()
+{
+    const QStringList files =
+        dialogs().openFileNames(this, u"Datei wählen"_s, dataFolder(), ticketFileFilter());
+    for (const QString &file : files)
+        SpielscheinOeffnen(file);
+}
+
+void TFAuswertung::BDemoClick()
+{
+    const QString demo = dataFilePath(demoTicketFileName());
+    if (!QFileInfo::exists(demo)) {
+        dialogs().error(this, u"Die Demo-Datei wurde nicht gefunden, offensichtlich wurde sie gelöscht.\n\n"
+                              u"Ich muss abbrechen."_s);
+        return;
+    }
+    SpielscheinOeffnen(demo);
+}
+
+void TFAuswertung::SpielscheinOeffnen(const QString &path)
+{
+    AppState &state = appState();
+    const int n = ++state.openedTicketFiles;
+    TFrFrame1 *frame = ScheinTabAnlegen(m_pc1, n, QFileInfo(path).completeBaseName());
+    frame->model()->setDrawnTest([](int number) {
+        const AppState &s = appState();
+        return s.singleDraw && !s.period.sets.empty() && s.period.sets.front().contains(number);
+    });
+    m_lastTicketFrame = frame;
+    m_cbAlle->setEnabled(m_pc1->count() > 1);
+    m_ticketStack->setCurrentWidget(m_pc1);
+    if (!QFileInfo::exists(path))
+        return;
+    TSchein ticket;
+    QString error;
+    if (!ScheinLesen(path, ticket, &error)) {
+        dialogs().error(this, error);
+        return;
+    }
+    state.tickets.resize(std::size_t(n));
+    state.tickets[std::size_t(n - 1)] = ticket;
+    frame->model()->setTicket(ticket);
+}
+
+void TFAuswertung::BAuswertenClick()
+{
+    AppState &state = appState();
+    std::vector<EvaluationTicket> tickets;
+    for (std::size_t c = 0; c < state.tickets.size(); ++c)
+        tickets.push_back({state.tickets[c], m_pc1->tabText(int(c))});
+
+    EvaluationChoice choice;
+    choice.start = m_comboBox1->currentIndex();
+    choice.end = m_combo2->currentIndex();
+    choice.bis = m_cbBis->isChecked();
+    choice.allTickets = m_cbAlle->isChecked();
+    if (QWidget *page = m_pc1->currentWidget())
+        choice.activeTicket = page->property("Tag").toInt() - 1;
+
+    EvaluationResult result = evaluateTickets(state.history.draws, tickets, choice);
+    if (!result.ok()) {
+        dialogs().error(this, result.message);
+        return;
+    }
+    state.period = std::move(result.period);
+    state.periodTitle = result.periodTitle;
+    state.singleDraw = result.singleDraw;
+    for (TicketResult &ticket : result.tickets) {
+        TFrFrame2 *frame = ErgebnisTabAnlegen(m_pcf1, ++state.resultTabs, ticket.caption);
+        frame->setRows(std::move(ticket.rows));
+        frame->setTitle(state.periodTitle);
+        frame->fillLegend();
+    }
+    if (m_lastTicketFrame)
+        m_lastTicketFrame->model()->refreshMarking();
+}
+
+// --- Routing ------------------------------------------------------------------
+
+void TFAuswertung::BEingabeClick() { routeTo(WindowId::Eingabe); }
+void TFAuswertung::BDruckClick() { routeTo(WindowId::Druck); }
+void TFAuswertung::BStatistikClick() { routeTo(WindowId::Statistik1); }
+void TFAuswertung::BTippcenterClick() { routeTo(WindowId::Tippcenter); }
+void TFAuswertung::BSysTestClick() { routeTo(WindowId::Analyse); }
+
+void TFAuswertung::BAktuellClick()
+{
+    if (!systemServices().internetConnected()) {
+        dialogs().information(this, u"Für den Seiten-Aufruf muss eine Verbindung zum Internet bestehen."_s);
+        return;
+    }
+    if (!m_web1) {
+        // Created on first use: the web engine is heavy to start.
+        auto *view = new QWebEngineView(m_webArea);
+        view->setObjectName(u"web1"_s);
+        m_webArea->layout()->addWidget(view);
+        m_web1 = view;
+    }
+    static_cast<QWebEngineView *>(m_web1)->setUrl(QUrl(newsPageUrl()));
+}
+
+void TFAuswertung::BCalcClick()
+{
+    if (!systemServices().startCalculator())
+        dialogs().information(this, u"Es wurde kein Taschenrechner gefunden."_s);
+}
+
+} // namespace vx

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "gui/app/WindowRouter.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QToolBar;
+
+namespace vx {
+
+class TFStart;
+class TFrFrame1;
+
+// The main window: the draw history on the number field, new draws and
+// corrections, ticket tabs, the evaluation and the routing to every other
+// window.
+class TFAuswertung : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TFAuswertung(TFStart *startWindow = nullptr, QWidget *parent = nullptr);
+
+    // Number field.
+    void BLot50UrClick(int number);
+    void Image1Click();
+    void BDel2Click();
+    // Shows draw index of the history on the number field (Combo1 choice).
+    void showDraw(int index);
+
+    // Draw history.
+    void BNeuClick();
+    void BSave1Click();
+    void DatumslistenAktualisieren();
+
+    // Tickets and evaluation.
+    void BOpen1Click();
+    void BDemoClick();
+    void SpielscheinOeffnen(const QString &path);
+    void BAuswertenClick();
+
+    // Routing, also called by the toolbars of other windows.
+    void BEingabeClick();
+    void BDruckClick();
+    void BStatistikClick();
+    void BTippcenterClick();
+    void BSysTestClick();
+    void BAktuellClick();
+    void BCalcClick();
+
+    QPushButton *numberButton(int number) const { return m_lots[std::size_t(number - 1)]; }
+    bool newDrawPending() const { return m_newDraw; }
+
+Q_SIGNALS:
+    // A draw added with "Neue Zahlen" was saved: its date joins the period lists.
+    void drawDateAppended(const QString &dateText);
+    // The draw on the number field changed ("Gewinnzahlen gelten für den " + date).
+    void shownDrawChanged(const QString &dateText);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *createDrawGroup();
+    QWidget *createNumberArea();
+    QWidget *createTicketGroup();
+    QWidget *createEvaluationPanel();
+    void createMenuAndToolbar();
+    QAction *addRoute(QAction *action, WindowId id);
+    void routeTo(WindowId id);
+    void setNumberMarked(int number, bool marked);
+    void loadSettingsAndTickets();
+    QString historyPath() const;
+
+    TFStart *m_start;
+    bool m_shownOnce = false;
+    bool m_newDraw = false;
+
+    QToolBar *m_toolbar = nullptr;
+    QGroupBox *m_gr1 = nullptr;
+    QGroupBox *m_gr2 = nullptr;
+    QGroupBox *m_gr3 = nullptr;
+    QComboBox *m_combo1 = nullptr;
+    QPushButton *m_bNeu = nullptr;
+    QPushButton *m_bZwischenablage = nullptr;
+    QFrame *m_p50 = nullptr;
+    std::array<QPushButton *, 70> m_lots{};
+    QLineEdit *m_edit1 = nullptr;
+    QPushButton *m_bSave1 = nullptr;
+    QPushButton *m_bAktuell = nullptr;
+    QWidget *m_webArea = nullptr;
+    QWidget *m_web1 = nullptr;
+
+    QStackedWidget *m_ticketStack = nullptr;
+    QWidget *m_pInfo = nullptr;
+    QTabWidget *m_pc1 = nullptr;
+    QComboBox *m_comboBox1 = nullptr;
+    QComboBox *m_combo2 = nullptr;
+    QLabel *m_label4 = nullptr;
+    QCheckBox *m_cbBis = nullptr;
+    QCheckBox *m_cbAlle = nullptr;
+    QPushButton *m_bAuswerten = nullptr;
+    QTabWidget *m_pcf1 = nullptr;
+    QPointer<TFrFrame1> m_lastTicketFrame;
+};
+
+} // namespace vx

@@ -1,0 +1,52 @@
+#include "gui/evaluation/TFrFrame1.h"
+
+#include "gui/common/CellDelegate.h"
+#include "gui/evaluation/TicketTableModel.h"
+
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vx {
+
+TFrFrame1::TFrFrame1(QWidget *parent)
+    : QWidget(parent)
+    , m_grid(new QTableView(this))
+    , m_model(new TicketTableModel(this))
+{
+    m_grid->setObjectName(u"G1"_s);
+    m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new CellDelegate(m_grid));
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(17);
+    m_grid->horizontalHeader()->setMinimumSectionSize(10);
+    m_grid->setShowGrid(true);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < TicketTableModel::ColumnCount; ++c)
+        m_grid->setColumnWidth(c, TicketTableModel::columnWidth(c));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_grid);
+}
+
+TFrFrame1 *ScheinTabAnlegen(QTabWidget *pageControl, int n, const QString &caption)
+{
+    auto *page = new QWidget;
+    page->setObjectName(u"TabG"_s + QString::number(n));
+    page->setProperty("Tag", n);
+    auto *frame = new TFrFrame1(page);
+    frame->setObjectName(u"frG"_s + QString::number(n));
+    frame->setTag(n);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    pageControl->addTab(page, caption);
+    pageControl->setCurrentWidget(page);
+    return frame;
+}
+
+} // namespace vx

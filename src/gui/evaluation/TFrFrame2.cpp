@@ -1,0 +1,104 @@
+#include "gui/evaluation/TFrFrame2.h"
+
+#include "gui/common/CellDelegate.h"
+#include "gui/common/Colours.h"
+#include "gui/evaluation/ResultTableModel.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vx {
+
+TFrFrame2::TFrFrame2(QWidget *parent)
+    : QWidget(parent)
+    , m_title(new QLabel(this))
+    , m_grid(new QTableView(this))
+    , m_model(new ResultTableModel(this))
+    , m_legend(new QFrame(this))
+{
+    m_title->setObjectName(u"PGA1"_s);
+    m_title->setFixedHeight(22);
+    m_title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_grid->setObjectName(u"GA1"_s);
+    m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new CellDelegate(m_grid));
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->horizontalHeader()->setMinimumSectionSize(10);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < kResultColumnCount; ++c)
+        m_grid->setColumnWidth(c, kResultColumnWidths[std::size_t(c)]);
+
+    m_legend->setObjectName(u"PFarben"_s);
+    m_legend->setFixedHeight(22);
+    m_legend->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto *legendLayout = new QHBoxLayout(m_legend);
+    legendLayout->setContentsMargins(2, 0, 0, 0);
+    legendLayout->setSpacing(0);
+    legendLayout->addWidget(new QLabel(u"Gewinnklassenfarben:"_s, m_legend));
+    legendLayout->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_title);
+    layout->addWidget(m_grid);
+    layout->addWidget(m_legend);
+}
+
+void TFrFrame2::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void TFrFrame2::setRows(std::vector<ResultRow> rows)
+{
+    m_model->setRows(std::move(rows));
+}
+
+void TFrFrame2::fillLegend()
+{
+    auto *layout = static_cast<QHBoxLayout *>(m_legend->layout());
+    for (int c = 1; c <= 12; ++c) {
+        auto *panel = new QLabel(QString::number(c), m_legend);
+        panel->setObjectName(u"Klasse"_s + QString::number(c));
+        panel->setFixedWidth(23);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setAutoFillBackground(true);
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, classBackground(c));
+        palette.setColor(QPalette::WindowText, classText(c));
+        panel->setPalette(palette);
+        layout->addWidget(panel);
+    }
+}
+
+TFrFrame2 *ErgebnisTabAnlegen(QTabWidget *pageControl, int k, const QString &caption)
+{
+    auto *page = new QWidget;
+    page->setObjectName(u"TabA"_s + QString::number(k));
+    page->setProperty("Tag", k);
+    auto *frame = new TFrFrame2(page);
+    frame->setObjectName(u"frA"_s + QString::number(k));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    pageControl->addTab(page, caption);
+    pageControl->setCurrentWidget(page);
+    return frame;
+}
+
+} // namespace vx

@@ -1,0 +1,429 @@
+#include "app/AppState.h"
+#include "app/Folders.h"
+#include "common/Clock.h"
+#include "common/GermanFormat.h"
+#include "draws/DrawHistory.h"
+#include "gui/app/WindowRouter.h"
+#include "gui/evaluation/ResultTableModel.h"
+#include "gui/evaluation/TFAuswertung.h"
+#include "gui/evaluation/TFrFrame1.h"
+#include "gui/evaluation/TFrFrame2.h"
+#include "gui/evaluation/TicketTableModel.h"
+#include "gui/support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
+#include "tickets/TicketFile.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vx;
+
+namespace {
+
+constexpr double kFirstDay = 44564.0; // 03.01.2022
+
+// Draw d holds the numbers 1 + d .. 20 + d; Plus 5 "1234" + d.
+TGewZahlen draw(int d)
+{
+    TGewZahlen r;
+    for (int i = 0; i < 20; ++i)
+        r.GZ[std::size_t(i)] = std::uint8_t(1 + d + i);
+    r.datum = kFirstDay + d;
+    r.setPlus5Text(u"1234"_s + QString::number(d));
+    return r;
+}
+
+TSchein ticket(std::initializer_list<std::tuple<int, int, std::vector<int>>> fields, const char *plus = "12340",
+               bool mit = true)
+{
+    TSchein t;
+    for (const auto &[field, stake, numbers] : fields) {
+        t.kenotyp[std::size_t(field - 1)] = std::uint8_t(numbers.size());
+        t.einsatz[std::size_t(field - 1)] = std::uint8_t(stake);
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            t.Z[std::size_t(field - 1) * 10 + i] = std::uint8_t(numbers[i]);
+    }
+    t.plus[0] = std::uint8_t(qstrlen(plus));
+    for (int i = 0; plus[i]; ++i)
+        t.plus[std::size_t(i) + 1] = std::uint8_t(plus[i]);
+    t.mit = mit ? 1 : 0;
+    return t;
+}
+
+} // namespace
+
+class TFAuswertungTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TempDataFolder> m_folder;
+    std::unique_ptr<test::ScriptedDialogs> m_dialogs;
+    std::unique_ptr<test::ScriptedServices> m_services;
+    std::unique_ptr<TFAuswertung> m_window;
+
+    QString historyPath() const { return m_folder->file(u"KenoZahlen.tpp"_s); }
+
+    void writeHistory(int draws)
+    {
+        std::vector<TGewZahlen> records;
+        for (int d = 0; d < draws; ++d)
+            records.push_back(draw(d));
+        QVERIFY(writeDrawHistory(historyPath(), records));
+    }
+
+    QString writeTicket(const QString &name, const TSchein &t)
+    {
+        const QString path = m_folder->file(name);
+        [&] { QVERIFY(ScheinSchreiben(path, t)); }();
+        return path;
+    }
+
+    void openWindow()
+    {
+        m_window = std::make_unique<TFAuswertung>();
+        m_window->show();
+    }
+
+    template<typename T>
+    T *child(const QString &name) const
+    {
+        return m_window->findChild<T *>(name);
+    }
+
+    int recordsInFile() const { return int(test::readBytes(historyPath()).size() / 40); }
+    bool marked(int n) const { return appState().marked.contains(n); }
+
+private Q_SLOTS:
+    void init()
+    {
+        resetAppState();
+        m_folder = std::make_unique<test::TempDataFolder>();
+        m_dialogs = std::make_unique<test::ScriptedDialogs>();
+        m_services = std::make_unique<test::ScriptedServices>();
+        setTodayForTesting(QDate(2026, 12, 13));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_services.reset();
+        m_dialogs.reset();
+        m_folder.reset();
+        setTodayForTesting({});
+    }
+
+    void startsOnTheNewestDraw()
+    {
+        writeHistory(3);
+        openWindow();
+        QCOMPARE(m_window->windowTitle(), u"Varnaplex 2.7.1.0 - Zentrale"_s);
+        for (const QString &box : {u"Combo1"_s, u"ComboBox1"_s, u"Combo2"_s}) {
+            QCOMPARE(child<QComboBox>(box)->count(), 3);
+            QCOMPARE(child<QComboBox>(box)->currentText(), u"05.01.2022"_s);
+        }
+        QCOMPARE(appState().markedCount, 20);
+        QVERIFY(marked(3) && marked(22) && !marked(2) && !marked(23));
+        QCOMPARE(child<QLineEdit>(u"Edit1"_s)->text(), u"12342"_s);
+        QCOMPARE(child<QPushButton>(u"lot22"_s)->font().pointSize(), 12);
+        QVERIFY(child<QPushButton>(u"lot22"_s)->font().bold());
+        QCOMPARE(child<QPushButton>(u"lot2"_s)->geometry(), QRect(31 * 2 - 29, 24, 30, 24));
+        QVERIFY(child<QWidget>(u"PInfo"_s)->isVisible());
+        QVERIFY(m_dialogs->messages.isEmpty());
+    }
+
+    void twentyFirstNumberIsRefused()
+    {
+        writeHistory(2);
+        openWindow();
+        QCOMPARE(appState().markedCount, 20);
+        child<QPushButton>(u"lot70"_s)->click();
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_dialogs->messages.first().kind, test::ScriptedDialogs::Message::Information);
+        QCOMPARE(m_dialogs->messages.first().text,
+                 u"Sie haben bereits zwanzig Zahlen gewählt!\n\nFür eine Änderung der Auswahl demarkieren Sie bitte "
+                 u"zunächst eine der gewählten Zahlen."_s);
+        QVERIFY(!marked(70));
+        child<QPushButton>(u"lot5"_s)->click(); // unmark one ...
+        child<QPushButton>(u"lot70"_s)->click(); // ... then another may be marked
+        QVERIFY(!marked(5) && marked(70));
+        QCOMPARE(appState().markedCount, 20);
+        QCOMPARE(m_dialogs->messages.size(), 1);
+    }
+
+    void newDrawIsSavedWithTheNextDate()
+    {
+        writeHistory(3);
+        openWindow();
+        child<QPushButton>(u"BNeu"_s)->click();
+        QCOMPARE(appState().markedCount, 0);
+        QCOMPARE(child<QComboBox>(u"Combo1"_s)->currentText(), u"06.01.2022"_s);
+        QVERIFY(m_window->newDrawPending());
+        QSignalSpy appended(m_window.get(), &TFAuswertung::drawDateAppended);
+        for (int n : {70, 3, 41, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45, 48, 51, 54, 57})
+            m_window->BLot50UrClick(n);
+        QTest::keyClicks(child<QLineEdit>(u"Edit1"_s), u"07007"_s);
+        child<QPushButton>(u"BSave1"_s)->click();
+        QVERIFY2(m_dialogs->messages.isEmpty(), qPrintable(m_dialogs->messages.value(0).text));
+
+        DrawHistory saved;
+        QVERIFY(loadDrawHistory(historyPath(), saved));
+        QCOMPARE(saved.size(), 4);
+        const TGewZahlen &newest = saved.draws.back();
+        QCOMPARE(dateText(newest.datum), u"06.01.2022"_s);
+        QCOMPARE(newest.plus5Text(), u"07007"_s);
+        QCOMPARE(int(newest.GZ.front()), 3);
+        QCOMPARE(int(newest.GZ.back()), 70);
+        QVERIFY(std::is_sorted(newest.GZ.begin(), newest.GZ.end()));
+        QCOMPARE(saved.draws[1], draw(1)); // older draws untouched
+        for (const QString &box : {u"ComboBox1"_s, u"Combo2"_s}) {
+            QCOMPARE(child<QComboBox>(box)->count(), 4);
+            QCOMPARE(child<QComboBox>(box)->currentText(), u"06.01.2022"_s);
+        }
+        QCOMPARE(appended.size(), 1);
+        QVERIFY(!m_window->newDrawPending());
+    }
+
+    void incompleteInputIsRefused()
+    {
+        writeHistory(3);
+        openWindow();
+        const QByteArray before = test::readBytes(historyPath());
+        child<QLineEdit>(u"Edit1"_s)->setText(u"1234"_s); // 20 numbers, 4 digits
+        child<QPushButton>(u"BSave1"_s)->click();
+        child<QPushButton>(u"BNeu"_s)->click();
+        child<QPushButton>(u"BNeu"_s)->click(); // the added draw is not complete yet
+        QCOMPARE(m_dialogs->messages.size(), 2);
+        QVERIFY(m_dialogs->messages[0].text.startsWith(u"Bitte komplettieren Sie zunächst Ihre Angaben. Sie müssen "
+                                                       u"20 Gewinnzahlen wählen"_s));
+        QCOMPARE(m_dialogs->messages[1].text,
+                 u"Bitte komplettieren Sie zunächst Ihre vorherigen Angaben.\n\nIch breche erst einmal ab."_s);
+        QCOMPARE(child<QComboBox>(u"Combo1"_s)->count(), 4);
+        QCOMPARE(appState().history.size(), 4);
+        QCOMPARE(test::readBytes(historyPath()), before);
+    }
+
+    void correctionKeepsTheRecordCount()
+    {
+        writeHistory(3);
+        openWindow();
+        auto *combo1 = child<QComboBox>(u"Combo1"_s);
+        combo1->setCurrentIndex(0);
+        QVERIFY(marked(1) && marked(20));
+        m_window->BLot50UrClick(1);
+        m_window->BLot50UrClick(70);
+        child<QPushButton>(u"BSave1"_s)->click();
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(recordsInFile(), 3);
+        DrawHistory saved;
+        QVERIFY(loadDrawHistory(historyPath(), saved));
+        QCOMPARE(int(saved.draws[0].GZ.front()), 2);
+        QCOMPARE(int(saved.draws[0].GZ.back()), 70);
+        QCOMPARE(saved.draws[0].datum, kFirstDay);
+        QCOMPARE(saved.draws[2], draw(2));
+        QCOMPARE(child<QComboBox>(u"ComboBox1"_s)->count(), 3);
+        QCOMPARE(child<QComboBox>(u"Combo2"_s)->count(), 3);
+    }
+
+    void emptyDataFolderStartsAndDatesNewDrawToday()
+    {
+        openWindow();
+        QCOMPARE(child<QComboBox>(u"Combo1"_s)->count(), 0);
+        QCOMPARE(child<QComboBox>(u"Combo1"_s)->currentIndex(), -1);
+        child<QPushButton>(u"BNeu"_s)->click();
+        QCOMPARE(child<QComboBox>(u"Combo1"_s)->currentText(), u"13.12.2026"_s);
+        for (int n = 1; n <= 20; ++n)
+            m_window->BLot50UrClick(n);
+        child<QLineEdit>(u"Edit1"_s)->setText(u"00001"_s);
+        child<QPushButton>(u"BSave1"_s)->click();
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(recordsInFile(), 1);
+        QCOMPARE(child<QComboBox>(u"ComboBox1"_s)->currentText(), u"13.12.2026"_s);
+    }
+
+    void threeTicketsOpenInDialogOrder()
+    {
+        writeHistory(2);
+        const QStringList files = {writeTicket(u"Alpha.qtk"_s, ticket({{1, 1, {1, 2}}})),
+                                   writeTicket(u"Beta.qtk"_s, ticket({{2, 2, {5, 6, 7}}})),
+                                   writeTicket(u"Gamma.qtk"_s, ticket({{1, 3, {9, 10}}, {3, 4, {11, 12, 13, 14}}}))};
+        openWindow();
+        QVERIFY(!child<QCheckBox>(u"CBAlle"_s)->isEnabled());
+        m_dialogs->nextFileNames(files);
+        m_window->BOpen1Click();
+        QCOMPARE(m_dialogs->fileDialogFolders, QStringList{dataFolder()});
+        auto *pc1 = child<QTabWidget>(u"PC1"_s);
+        QCOMPARE(pc1->count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(pc1->widget(i)->objectName(), u"TabG"_s + QString::number(i + 1));
+            QCOMPARE(pc1->tabText(i), (QStringList{u"Alpha"_s, u"Beta"_s, u"Gamma"_s}.at(i)));
+        }
+        QVERIFY(child<QCheckBox>(u"CBAlle"_s)->isEnabled());
+        QVERIFY(!child<QWidget>(u"PInfo"_s)->isVisible());
+        QCOMPARE(appState().tickets.size(), 3u);
+
+        // The third grid: Plus 5 line, then one row per used field (field 3 as second row).
+        TicketTableModel *model = m_window->findChild<TFrFrame1 *>(u"frG3"_s)->model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->index(0, 0).data().toString(), u"12340 | ja"_s);
+        QCOMPARE(model->index(0, 1).data().toString(), u"5"_s);
+        QCOMPARE(model->index(1, 1).data().toString(), u"10"_s);
+        QCOMPARE(model->index(1, 2).data().toString(), u"4"_s);
+        QCOMPARE(model->index(1, 6).data().toString(), u"14"_s);
+        QCOMPARE(model->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), u"1"_s);
+    }
+
+    void singleDrawEvaluationFillsAColouredResultTab()
+    {
+        writeHistory(3);
+        // Draw 2 holds 3..22, Plus 5 "12342". Field 1: type 10, all ten drawn; field 3: type 6 with 6 hits.
+        const QString path = writeTicket(
+            u"Schein.qtk"_s,
+            ticket({{1, 4, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {3, 1, {13, 14, 15, 16, 17, 18}}, {4, 1, {60, 61}}},
+                   "02342"));
+        openWindow();
+        m_window->SpielscheinOeffnen(path);
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        QVERIFY(m_dialogs->messages.isEmpty());
+
+        auto *pcf1 = child<QTabWidget>(u"PCF1"_s);
+        QCOMPARE(pcf1->count(), 1);
+        QCOMPARE(pcf1->widget(0)->objectName(), u"TabA1"_s);
+        QCOMPARE(pcf1->tabText(0), u"Schein"_s);
+        auto *frame = m_window->findChild<TFrFrame2 *>(u"frA1"_s);
+        QCOMPARE(frame->title()->text(), u"Auswertung für den 05.01.2022"_s);
+        ResultTableModel *model = frame->model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model->rowCount(), 3);
+        auto cell = [&](int row, int column) { return model->index(row, column).data().toString(); };
+        QCOMPARE(cell(0, 0), u"05.01.2022"_s);
+        QCOMPARE(cell(0, 1), u"500"_s); // four final digits
+        QCOMPARE(cell(0, 5), u"1.000.000"_s);
+        QCOMPARE(cell(0, 6), u"1.000.500,00"_s);
+        QCOMPARE(cell(1, 0), QString());
+        QCOMPARE(cell(1, 2), u"3"_s);
+        QCOMPARE(cell(1, 5), u"500"_s);
+        QCOMPARE(cell(2, 5), u"--"_s);
+        QCOMPARE(cell(2, 6), u"1.001.000,00"_s);
+
+        auto background = [&](int row, int column) {
+            return model->index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
+        };
+        auto foreground = [&](int row, int column) {
+            return model->index(row, column).data(Qt::ForegroundRole).value<QBrush>().color();
+        };
+        QCOMPARE(background(0, 5), QColor(254, 187, 54)); // class 1
+        QCOMPARE(foreground(0, 5), QColor(Qt::black));
+        QVERIFY(model->index(0, 5).data(Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(background(1, 5), QColor(65, 105, 225)); // class 5
+        QCOMPARE(foreground(1, 5), QColor(Qt::white));
+        QCOMPARE(background(0, 1), QColor(255, 215, 0)); // Plus 5 of 500
+        QCOMPARE(background(2, 5), QColor(Qt::white));
+        QCOMPARE(frame->legend()->findChildren<QLabel *>().size(), 13);
+
+        // The ticket grid marks exactly the drawn numbers of that draw.
+        TicketTableModel *ticketModel = m_window->findChild<TFrFrame1 *>(u"frG1"_s)->model();
+        const QColor drawn(193, 255, 193);
+        auto ticketBackground = [&](int row, int column) {
+            return ticketModel->index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
+        };
+        QCOMPARE(ticketBackground(0, 3), drawn);
+        QCOMPARE(ticketBackground(1, 8), drawn);
+        QCOMPARE(ticketBackground(2, 3), QColor(Qt::white)); // 60 was not drawn
+
+        // A range leaves the ticket unmarked and adds a second result tab.
+        child<QCheckBox>(u"CBbis"_s)->setChecked(true);
+        child<QComboBox>(u"ComboBox1"_s)->setCurrentIndex(0);
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        QCOMPARE(pcf1->count(), 2);
+        QCOMPARE(pcf1->widget(1)->objectName(), u"TabA2"_s);
+        QCOMPARE(m_window->findChild<TFrFrame2 *>(u"frA2"_s)->title()->text(),
+                 u"Auswertung für die Ausspielungen vom 03.01.2022 bis 05.01.2022"_s);
+        QCOMPARE(m_window->findChild<TFrFrame2 *>(u"frA2"_s)->model()->rowCount(), 9);
+        QCOMPARE(ticketBackground(0, 3), QColor(Qt::white));
+    }
+
+    void refusedEvaluationsCreateNoTab()
+    {
+        writeHistory(3);
+        openWindow();
+        child<QPushButton>(u"BAuswerten"_s)->click(); // nothing loaded
+        m_window->SpielscheinOeffnen(writeTicket(u"A.qtk"_s, ticket({{1, 1, {1, 2}}})));
+        child<QCheckBox>(u"CBbis"_s)->setChecked(true);
+        child<QComboBox>(u"Combo2"_s)->setCurrentIndex(0); // end before start
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        QCOMPARE(m_dialogs->messages.size(), 2);
+        QVERIFY(m_dialogs->messages[0].text.startsWith(u"Es gibt nichts auszuwerten."_s));
+        QCOMPARE(m_dialogs->messages[1].text,
+                 u"Bitte korrigieren Sie die Angaben für den Auswertungszeitraum.\n\nIch breche erst einmal ab."_s);
+        QCOMPARE(child<QTabWidget>(u"PCF1"_s)->count(), 0);
+    }
+
+    void onlyTheActiveTicketWithoutAll()
+    {
+        writeHistory(2);
+        openWindow();
+        m_window->SpielscheinOeffnen(writeTicket(u"A.qtk"_s, ticket({{1, 1, {1, 2}}})));
+        m_window->SpielscheinOeffnen(writeTicket(u"B.qtk"_s, ticket({{1, 1, {3, 4}}})));
+        child<QTabWidget>(u"PC1"_s)->setCurrentIndex(0);
+        child<QCheckBox>(u"CBAlle"_s)->setChecked(false);
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        QCOMPARE(child<QTabWidget>(u"PCF1"_s)->count(), 1);
+        QCOMPARE(child<QTabWidget>(u"PCF1"_s)->tabText(0), u"A"_s);
+        child<QCheckBox>(u"CBAlle"_s)->setChecked(true);
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        QCOMPARE(child<QTabWidget>(u"PCF1"_s)->count(), 3);
+        QCOMPARE(child<QTabWidget>(u"PCF1"_s)->widget(2)->objectName(), u"TabA3"_s);
+    }
+
+    void settingsListOpensExistingTickets()
+    {
+        writeHistory(2);
+        const QString kept = writeTicket(u"Kept.qtk"_s, ticket({{1, 1, {1, 2}}}));
+        test::Bytes record(3152);
+        record.text(256, qPrintable(m_folder->file(u"Gone.qtk"_s))).text(512, qPrintable(kept));
+        QVERIFY(test::writeBytes(m_folder->file(u"Einstellungen.vxo"_s), record));
+        openWindow();
+        QVERIFY(appState().EinstellungenVorhanden);
+        QCOMPARE(child<QTabWidget>(u"PC1"_s)->count(), 1);
+        QCOMPARE(child<QTabWidget>(u"PC1"_s)->tabText(0), u"Kept"_s);
+    }
+
+    void demoTicketAndNewsNeedTheirSources()
+    {
+        openWindow();
+        child<QPushButton>(u"BDemo"_s)->click();
+        child<QPushButton>(u"BAktuell"_s)->click();
+        QCOMPARE(m_dialogs->messages.size(), 2);
+        QCOMPARE(m_dialogs->messages[0].text,
+                 u"Die Demo-Datei wurde nicht gefunden, offensichtlich wurde sie gelöscht.\n\nIch muss abbrechen."_s);
+        QCOMPARE(m_dialogs->messages[1].text, u"Für den Seiten-Aufruf muss eine Verbindung zum Internet bestehen."_s);
+        QVERIFY(!m_window->findChild<QWidget *>(u"web1"_s));
+        QVERIFY(writeTicket(u"Demo.qtk"_s, ticket({{1, 1, {1, 2}}})).size() > 0);
+        child<QPushButton>(u"BDemo"_s)->click();
+        QCOMPARE(child<QTabWidget>(u"PC1"_s)->tabText(0), u"Demo"_s);
+    }
+
+    void windowsNotBuiltYetAreDisabled()
+    {
+        openWindow();
+        QVERIFY(!child<QAction>(u"BEingabe"_s)->isEnabled());
+        QVERIFY(child<QAction>(u"BOpen"_s)->isEnabled());
+        child<QAction>(u"BitBtn2"_s)->trigger();
+        QCOMPARE(m_services->helpContexts, QList<int>{1002});
+    }
+};
+
+QTEST_MAIN(TFAuswertungTest)
+#include "TFAuswertungTest.moc"

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "gui/common/SystemServices.h"
+#include "gui/common/UserDialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+
+namespace vx::test {
+
+// Dialogs answered in advance. Every message shown is recorded; a file
+// dialog takes the next scripted answer (none left: cancelled).
+class ScriptedDialogs final : public UserDialogs
+{
+public:
+    struct Message
+    {
+        enum Kind { Error, Information, Question } kind;
+        QString text;
+    };
+
+    ScriptedDialogs() { setDialogs(this); }
+    ~ScriptedDialogs() override { setDialogs(nullptr); }
+
+    void nextFileNames(const QStringList &files) { m_files.push_back(files); }
+    void nextAnswer(Answer answer) { m_answers.push_back(answer); }
+
+    QList<Message> messages;
+    QStringList fileDialogFolders;
+
+    void error(QWidget *, const QString &text) override { messages.append({Message::Error, text}); }
+    void information(QWidget *, const QString &text) override { messages.append({Message::Information, text}); }
+    Answer question(QWidget *, const QString &text) override
+    {
+        messages.append({Message::Question, text});
+        if (m_answers.empty())
+            return Answer::Cancel;
+        const Answer a = m_answers.front();
+        m_answers.pop_front();
+        return a;
+    }
+    QStringList openFileNames(QWidget *, const QString &, const QString &folder, const QString &) override
+    {
+        fileDialogFolders.append(folder);
+        return takeFiles();
+    }
+    QString openFileName(QWidget *, const QString &, const QString &folder, const QString &) override
+    {
+        fileDialogFolders.append(folder);
+        return takeFiles().value(0);
+    }
+    QString saveFileName(QWidget *, const QString &, const QString &folder, const QString &) override
+    {
+        fileDialogFolders.append(folder);
+        return takeFiles().value(0);
+    }
+
+private:
+    QStringList takeFiles()
+    {
+        if (m_files.empty())
+            return {};
+        const QStringList f = m_files.front();
+        m_files.pop_front();
+        return f;
+    }
+    std::deque<QStringList> m_files;
+    std::deque<Answer> m_answers;
+};
+
+// Shell, connectivity and help, scripted.
+class ScriptedServices final : public SystemServices
+{
+public:
+    ScriptedServices() { setSystemServices(this); }
+    ~ScriptedServices() override { setSystemServices(nullptr); }
+
+    bool connected = false;
+    QList<QUrl> openedUrls;
+    QList<int> helpContexts;
+    int calculatorStarts = 0;
+
+    bool internetConnected() override { return connected; }
+    bool openUrl(const QUrl &url) override
+    {
+        openedUrls.append(url);
+        return true;
+    }
+    bool startCalculator() override
+    {
+        ++calculatorStarts;
+        return true;
+    }
+    void showHelp(int context) override { helpContexts.append(context); }
+};
+
+} // namespace vx::test
