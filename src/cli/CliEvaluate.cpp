@@ -1,10 +1,185 @@
 #include "cli/Cli.h"
 
+#include "common/GermanFormat.h"
+#include "draws/DrawHistory.h"
+#include "evaluation/TicketEvaluation.h"
+#include "tickets/TicketFile.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace vx::cli {
+
+namespace {
+
+const QString kEvaluateUsage = u"--history DATEI.tpp --from TT.MM.JJJJ [--to TT.MM.JJJJ] [--all] SCHEIN.qtk …"_s;
+
+int usageError(CliIo &io)
+{
+    io.err << u"Aufruf: varnaplex-cli evaluate "_s << kEvaluateUsage << u"\nHilfe: varnaplex-cli --help\n"_s;
+    return ExitFileError;
+}
+
+void reportUnreadable(const QString &path, const QString &reason, CliIo &io)
+{
+    io.err << u"Die Datei „"_s << path << u"“ kann nicht gelesen werden: "_s << reason << u'\n';
+}
+
+// The history file must exist here: at the program's start a missing file
+// only means an empty history, on the command line it is a mistake.
+bool readHistory(const QString &path, std::vector<TGewZahlen> &draws, CliIo &io)
+{
+    if (!QFileInfo::exists(path)) {
+        io.err << u"Die Datei „"_s << path << u"“ gibt es nicht.\n"_s;
+        return false;
+    }
+    DrawHistory history;
+    QString error;
+    if (!KenoZahlenLesen(path, history, &error)) {
+        reportUnreadable(path, error, io);
+        return false;
+    }
+    draws = std::move(history.draws);
+    return true;
+}
+
+// Each ticket carries the caption of its tab in the main window: the file
+// name without folder and extension.
+bool readTickets(const QStringList &paths, std::vector<EvaluationTicket> &tickets, CliIo &io)
+{
+    for (const QString &path : paths) {
+        EvaluationTicket ticket;
+        QString error;
+        if (!ScheinLesen(path, ticket.ticket, &error)) {
+            reportUnreadable(path, error, io);
+            return false;
+        }
+        ticket.caption = QFileInfo(path).completeBaseName();
+        tickets.push_back(std::move(ticket));
+    }
+    return true;
+}
+
+// The draw index a date box would choose for the text: the first entry
+// showing that date, -1 when there is none.
+int drawIndexOf(const std::vector<TGewZahlen> &draws, const QString &date)
+{
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        if (dateText(draws[i].datum) == date)
+            return int(i);
+    return -1;
+}
+
+// Finds the draw of a date option. Returns nullopt after reporting a text
+// that is no date (usage) or a date without a draw (content).
+std::optional<int> chosenDraw(const std::vector<TGewZahlen> &draws, const QString &text, int &exitCode, CliIo &io)
+{
+    const std::optional<double> day = parseDateText(text);
+    if (!day) {
+        io.err << u"„"_s << text << u"“ ist kein Datum der Form TT.MM.JJJJ.\n"_s;
+        exitCode = ExitFileError;
+        return std::nullopt;
+    }
+    const QString date = dateText(*day);
+    const int index = drawIndexOf(draws, date);
+    if (index < 0) {
+        io.err << u"Für den "_s << date << u" gibt es keine Ausspielung in der Ziehungsliste.\n"_s;
+        exitCode = ExitProblem;
+        return std::nullopt;
+    }
+    return index;
+}
+
+void printResult(const EvaluationResult &result, CliIo &io)
+{
+    const QString header = QStringList(resultColumnHeaders().begin(), resultColumnHeaders().end()).join(u';');
+    for (const TicketResult &ticket : result.tickets) {
+        io.out << u"# "_s << ticket.caption << u'\n';
+        io.out << u"# "_s << result.periodTitle << u'\n';
+        io.out << header << u'\n';
+        for (const ResultRow &row : ticket.rows) {
+            for (int c = 0; c < kResultColumnCount; ++c) {
+                if (c > 0)
+                    io.out << u';';
+                io.out << row.cells[std::size_t(c)];
+            }
+            io.out << u'\n';
+        }
+    }
+}
+
+int evaluate(const QStringList &arguments, CliIo &io)
+{
+    QStringList args = arguments;
+    QString historyPath;
+    QString fromText;
+    QString toText;
+    const bool hasHistory = takeOption(args, u"--history"_s, historyPath);
+    const bool hasFrom = takeOption(args, u"--from"_s, fromText);
+    const bool bis = takeOption(args, u"--to"_s, toText);
+    const bool all = takeFlag(args, u"--all"_s);
+    if (!hasHistory || !hasFrom)
+        return usageError(io);
+    for (const QString &arg : std::as_const(args)) {
+        if (arg.startsWith(u"--"_s)) {
+            io.err << u"Unbekannte Option: "_s << arg << u'\n';
+            return usageError(io);
+        }
+    }
+    if (args.isEmpty()) {
+        io.err << nothingToEvaluateMessage() << u'\n';
+        return usageError(io);
+    }
+
+    std::vector<TGewZahlen> draws;
+    std::vector<EvaluationTicket> tickets;
+    if (!readHistory(historyPath, draws, io) || !readTickets(args, tickets, io))
+        return ExitFileError;
+
+    int exitCode = ExitOk;
+    EvaluationChoice choice;
+    choice.bis = bis;
+    choice.allTickets = all;
+    // The ticket opened last is the active tab.
+    choice.activeTicket = int(tickets.size()) - 1;
+    const std::optional<int> start = chosenDraw(draws, fromText, exitCode, io);
+    if (!start)
+        return exitCode;
+    choice.start = *start;
+    if (bis) {
+        const std::optional<int> end = chosenDraw(draws, toText, exitCode, io);
+        if (!end)
+            return exitCode;
+        choice.end = *end;
+    }
+
+    const EvaluationResult result = evaluateTickets(draws, tickets, choice);
+    if (!result.ok()) {
+        io.err << result.message << u'\n';
+        return ExitProblem;
+    }
+    printResult(result, io);
+    return ExitOk;
+}
+
+} // namespace
 
 std::vector<CliCommand> evaluateCommands()
 {
-    return {};
+    return {{
+        u"evaluate"_s,
+        kEvaluateUsage,
+        u"Wertet Spielscheine gegen die Ziehungen aus, wie \"Auswerten\" im Hauptfenster.\n"
+        u"Ohne --to nur die Ausspielung vom --from-Datum, mit --to alle von --from bis --to.\n"
+        u"Ohne --all nur der zuletzt genannte Schein (der aktive), mit --all alle in der gegebenen Reihenfolge.\n"
+        u"Je Schein: \"# Name\" (Dateiname ohne Ordner und .qtk), \"# Auswertung für …\", die Kopfzeile\n"
+        u"Datum;Plus 5-Gew.;Feld;Keno-Typ;Treffer;Gewinn;Gesamtgewinn und eine Zeile je Feld und Ziehung.\n"
+        u"Rückgabe 1: ein Datum ohne Ausspielung oder --to vor --from; 2: Datei nicht lesbar, kein Datum, falscher Aufruf."_s,
+        &evaluate,
+    }};
 }
 
 } // namespace vx::cli

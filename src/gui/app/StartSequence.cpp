@@ -34,7 +34,6 @@ StartedWindows startApplication(int fadeStepMs)
     }
 
     QApplication::setApplicationName(productName());
-    QApplication::setApplicationDisplayName(productName());
     registerWindows();
 
     windows.main = new TFAuswertung(windows.start);

@@ -80,7 +80,7 @@ QComboBox *dateBox(const QString &name, QWidget *parent)
     box->setEditable(false);
     box->setPlaceholderText(dateListPrompt());
     box->setMaxVisibleItems(24);
-    box->setMinimumWidth(100);
+    box->setMinimumWidth(112);
     return box;
 }
 

@@ -1,6 +1,6 @@
 #include "gui/evaluation/TFrFrame1.h"
 
-#include "gui/common/CellDelegate.h"
+#include "gui/common/GridSetup.h"
 #include "gui/evaluation/TicketTableModel.h"
 
 #include <QHeaderView>
@@ -19,15 +19,9 @@ TFrFrame1::TFrFrame1(QWidget *parent)
 {
     m_grid->setObjectName(u"G1"_s);
     m_grid->setModel(m_model);
-    m_grid->setItemDelegate(new CellDelegate(m_grid));
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(17);
-    m_grid->horizontalHeader()->setMinimumSectionSize(10);
-    m_grid->setShowGrid(true);
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpGrid(m_grid, 17);
     for (int c = 0; c < TicketTableModel::ColumnCount; ++c)
-        m_grid->setColumnWidth(c, TicketTableModel::columnWidth(c));
+        setGridColumnWidth(m_grid, c, TicketTableModel::columnWidth(c));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);

@@ -1,6 +1,6 @@
 #include "gui/evaluation/TFrFrame2.h"
 
-#include "gui/common/CellDelegate.h"
+#include "gui/common/GridSetup.h"
 #include "gui/common/Colours.h"
 #include "gui/evaluation/ResultTableModel.h"
 
@@ -33,14 +33,9 @@ TFrFrame2::TFrFrame2(QWidget *parent)
 
     m_grid->setObjectName(u"GA1"_s);
     m_grid->setModel(m_model);
-    m_grid->setItemDelegate(new CellDelegate(m_grid));
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(18);
-    m_grid->horizontalHeader()->setMinimumSectionSize(10);
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpGrid(m_grid, 18);
     for (int c = 0; c < kResultColumnCount; ++c)
-        m_grid->setColumnWidth(c, kResultColumnWidths[std::size_t(c)]);
+        setGridColumnWidth(m_grid, c, kResultColumnWidths[std::size_t(c)]);
 
     m_legend->setObjectName(u"PFarben"_s);
     m_legend->setFixedHeight(22);

@@ -1,0 +1,99 @@
+#include "app/AppState.h"
+#include "app/Folders.h"
+#include "gui/app/StartSequence.h"
+#include "gui/app/TFStart.h"
+#include "gui/evaluation/TFAuswertung.h"
+#include "gui/support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vx;
+
+class StartSequenceTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    test::ScriptedDialogs *m_dialogs = nullptr;
+    StartedWindows m_windows;
+
+    void pointUserDataAt(const QString &path) { qputenv("XDG_DATA_HOME", path.toLocal8Bit()); }
+
+private Q_SLOTS:
+    void init()
+    {
+        resetAppState();
+        m_dialogs = new test::ScriptedDialogs;
+    }
+    void cleanup()
+    {
+        delete m_dialogs;
+        delete m_windows.main;
+        delete m_windows.start;
+        m_windows = {};
+    }
+
+    void firstStartInstallsTheStarterDataAndFadesIn()
+    {
+        const QString base = m_home.path() + u"/first"_s;
+        pointUserDataAt(base);
+        m_windows = startApplication(0);
+        const StartedWindows &windows = m_windows;
+        const QString folder = base + u"/Varnaplex/"_s;
+        QCOMPARE(dataFolder(), folder);
+        QCOMPARE(QFileInfo(folder + u"KenoZahlen.tpp"_s).size(), qint64(1457 * 40));
+        QCOMPARE(QFileInfo(folder + u"Demo.qtk"_s).size(), qint64(79));
+        QVERIFY(QFileInfo(folder + u"KenoZahlen.tpp"_s).isWritable());
+        QCOMPARE(windows.start->windowTitle(), u"Varnaplex 2.7.1.0"_s);
+
+        auto *combo1 = windows.main->findChild<QComboBox *>(u"Combo1"_s);
+        QCOMPARE(combo1->count(), 1457);
+        QCOMPARE(combo1->currentText(), u"29.12.2025"_s);
+        QCOMPARE(windows.main->windowOpacity(), 0.0);
+        QVERIFY(windows.start->initializationDone());
+        QPushButton *weiter = windows.start->continueButton();
+        QVERIFY(weiter->isVisible() && weiter->isEnabled());
+
+        weiter->click();
+        QCOMPARE(windows.main->windowOpacity(), 1.0);
+        QVERIFY(!windows.start->isVisible());
+        QVERIFY(!weiter->isEnabled());
+        QVERIFY(m_dialogs->messages.isEmpty());
+    }
+
+    void existingEmptyFolderStartsWithAnEmptyHistory()
+    {
+        const QString base = m_home.path() + u"/empty"_s;
+        QVERIFY(QDir().mkpath(base + u"/Varnaplex"_s));
+        pointUserDataAt(base);
+        m_windows = startApplication(0);
+        const StartedWindows &windows = m_windows;
+        QVERIFY(!QFileInfo::exists(dataFolder() + u"KenoZahlen.tpp"_s));
+        QCOMPARE(windows.main->findChild<QComboBox *>(u"Combo1"_s)->count(), 0);
+        QVERIFY(windows.start->continueButton()->isEnabled());
+    }
+
+    void crossFadeTakesAtLeast255Steps()
+    {
+        QWidget a, b;
+        a.show();
+        QElapsedTimer timer;
+        timer.start();
+        crossFade(&a, &b, 1);
+        QVERIFY(timer.elapsed() >= 255);
+        QCOMPARE(b.windowOpacity(), 1.0);
+        QVERIFY(!a.isVisible());
+    }
+};
+
+QTEST_MAIN(StartSequenceTest)
+#include "StartSequenceTest.moc"
