@@ -1,0 +1,91 @@
+#include "gui/common/HelpWindow.h"
+#include "gui/common/WindowRoutines.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vx;
+
+class WindowRoutinesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openOrRestoreKeepsOneInstance()
+    {
+        QVERIFY(!FormOffen(u"TFProbe"_s));
+        QWidget *reference = nullptr;
+        int created = 0;
+        auto factory = [&] {
+            ++created;
+            return new QWidget;
+        };
+        QWidget *first = FensterZeigen(u"TFProbe"_s, reference, factory);
+        QVERIFY(FormOffen(u"TFProbe"_s));
+        QVERIFY(!FormOffen(u"tfprobe"_s)); // names compare exactly
+        first->hide();
+        QVERIFY(FormOffen(u"TFProbe"_s)); // hidden windows still exist
+        first->showMinimized();
+        QWidget *second = FensterZeigen(u"TFProbe"_s, reference, factory);
+        QCOMPARE(second, first);
+        QCOMPARE(created, 1);
+        QVERIFY(second->isVisible() && !second->isMinimized());
+        delete first;
+    }
+
+    void cellTextIsFilledAlignedAndClipped()
+    {
+        QImage image(100, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QRect cell(30, 0, 20, 20);
+        {
+            QPainter p(&image);
+            p.setBrush(QColor(193, 255, 193));
+            p.setPen(Qt::black);
+            ZellText(p, cell, Qt::AlignHCenter, u"WWWWWWWW"_s);
+        }
+        auto darkInColumn = [&](int x) {
+            for (int y = 0; y < 20; ++y)
+                if (qGray(image.pixel(x, y)) < 100)
+                    return true;
+            return false;
+        };
+        QCOMPARE(QColor(image.pixel(cell.left(), 0)), QColor(193, 255, 193)); // filled first
+        QVERIFY(darkInColumn(cell.left()));   // the wide text starts left of the cell ...
+        QVERIFY(darkInColumn(cell.right()));  // ... and runs past its right edge,
+        QVERIFY(!darkInColumn(cell.left() - 1)); // but nothing is drawn outside it
+        QVERIFY(!darkInColumn(cell.right() + 1));
+        QCOMPARE(QColor(image.pixel(cell.right() + 1, 10)), QColor(Qt::white));
+    }
+
+    void centringBlanks()
+    {
+        const QFont font;
+        QCOMPARE(ZahlEinruecken(123456789, 10, font), u"123456789"_s); // wider than the cell: bare
+        const QString narrow = ZahlEinruecken(7, 40, font);
+        const QString wide = ZahlEinruecken(7, 200, font);
+        QVERIFY(narrow.endsWith(u'7') && wide.endsWith(u'7'));
+        QVERIFY(wide.size() > narrow.size());
+        QVERIFY(wide.trimmed() == u"7"_s);
+        // The text routine centres in 70 % of the cell, the number routine in 80 %.
+        QVERIFY(TextEinruecken(u"7"_s, 200, font).size() < wide.size());
+    }
+
+    void helpOpensTheTopicOrTheContents()
+    {
+        HelpWindow *help = HelpWindow::instance();
+        help->showTopic(1002);
+        QCOMPARE(help->currentTopic(), 1002);
+        QVERIFY(help->findChild<QTextBrowser *>()->toPlainText().contains(u"Neue Zahlen"_s));
+        help->showTopic(4711); // no topic of its own
+        QCOMPARE(help->currentTopic(), 1001);
+        QVERIFY(help->findChild<QTextBrowser *>()->toPlainText().contains(u"Inhalt"_s));
+        help->hide();
+    }
+};
+
+QTEST_MAIN(WindowRoutinesTest)
+#include "WindowRoutinesTest.moc"
