@@ -4,7 +4,7 @@
 #include "app/Folders.h"
 #include "gui/app/StarterData.h"
 #include "gui/app/TFStart.h"
-#include "gui/app/WindowRouter.h"
+#include "gui/common/WindowRouter.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/evaluation/TFAuswertung.h"
 
@@ -37,8 +37,18 @@ StartedWindows startApplication(int fadeStepMs)
     registerWindows();
 
     windows.main = new TFAuswertung(windows.start);
+    TFAuswertung *main = windows.main;
+    WindowRouter::instance().registerWindow(WindowId::Auswertung, main->objectName(), WindowRouter::Mode::Show,
+                                            [main] { return main; });
+    WindowRouter::instance().create(WindowId::Auswertung);
     windows.main->setWindowOpacity(0.0); // shown, but invisible until the fade
     windows.main->show();
+    // The windows that live for the whole run, in their fixed order; those
+    // that are not part of the program yet are left out.
+    for (WindowId id : {WindowId::Optionen, WindowId::Chart1, WindowId::NueberK, WindowId::Kal, WindowId::Update,
+                        WindowId::Gewinnzahlen, WindowId::Qlinks, WindowId::Copy, WindowId::Abbild, WindowId::Detail2,
+                        WindowId::Detail1})
+        WindowRouter::instance().create(id);
     windows.start->setMainWindow(windows.main);
     windows.start->raise();
     windows.start->setInitializationDone(true);

@@ -11,6 +11,7 @@
 #include "tickets/TicketFile.h"
 
 #include "gui/app/TFStart.h"
+#include "gui/common/Routing.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/evaluation/TFrFrame1.h"
@@ -160,84 +161,67 @@ void TFAuswertung::createMenuAndToolbar()
     m_toolbar->setIconSize(QSize(32, 32));
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
-    auto tool = [this](const QString &name, QStyle::StandardPixmap icon, const QString &hint) {
-        auto *action = new QAction(style()->standardIcon(icon), hint, this);
-        action->setObjectName(name);
-        action->setToolTip(hint);
-        m_toolbar->addAction(action);
-        if (auto *button = m_toolbar->widgetForAction(action)) {
-            button->setObjectName(name);
-            button->setFixedSize(44, 38);
-        }
-        return action;
-    };
-
-    QAction *quit = tool(u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    QAction *open = tool(u"BOpen"_s, QStyle::SP_DialogOpenButton, u"Spielschein-Datei öffnen..."_s);
-    connect(open, &QAction::triggered, this, &TFAuswertung::BOpen1Click);
-    addRoute(tool(u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s), WindowId::Eingabe);
-    addRoute(tool(u"BCopy"_s, QStyle::SP_FileDialogContentsView, u"Tippreihen eingeben..."_s), WindowId::Copy);
-    addRoute(tool(u"BDruck"_s, QStyle::SP_DriveFDIcon, u"Spielscheine drucken"_s), WindowId::Druck);
-    addRoute(tool(u"BStatistik"_s, QStyle::SP_FileDialogDetailedView,
-                  u"Statistik für die Gewinnreihen aufrufen..."_s),
-             WindowId::Statistik1);
-    addRoute(tool(u"BTippcenter"_s, QStyle::SP_DialogYesButton, u"Tipp-Center"_s), WindowId::Tippcenter);
-    addRoute(tool(u"BSysTest"_s, QStyle::SP_FileDialogInfoView, u"Tippreihen-Analyse"_s), WindowId::Analyse);
-    addRoute(tool(u"BMuster2"_s, QStyle::SP_FileDialogListView, u"Gewinnzahlen- und Endzahlen-Muster"_s),
-             WindowId::Detail2);
-    addRoute(tool(u"BMuster1"_s, QStyle::SP_FileDialogStart, u"Wiederholer-Markierung"_s), WindowId::Detail1);
-    addRoute(tool(u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s), WindowId::Update);
-    addRoute(tool(u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s), WindowId::Kal);
-    addRoute(tool(u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s), WindowId::NueberK);
-    QAction *calc = tool(u"BCalc"_s, QStyle::SP_ComputerIcon, u"Taschenrechner"_s);
-    connect(calc, &QAction::triggered, this, &TFAuswertung::BCalcClick);
-    addRoute(tool(u"BOptionen"_s, QStyle::SP_FileDialogDetailedView,
-                  u"Einstellungen für das Programm vornehmen..."_s),
-             WindowId::Optionen);
-    auto *spacer = new QWidget(m_toolbar);
+    QToolBar *bar = m_toolbar;
+    connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s),
+            &QAction::triggered, this, &QWidget::close);
+    connect(addToolButton(bar, u"BOpen"_s, QStyle::SP_DialogOpenButton, u"Spielschein-Datei öffnen..."_s),
+            &QAction::triggered, this, &TFAuswertung::BOpen1Click);
+    routeTo(addToolButton(bar, u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s),
+            WindowId::Eingabe);
+    routeTo(addToolButton(bar, u"BCopy"_s, QStyle::SP_FileDialogContentsView, u"Tippreihen eingeben..."_s),
+            WindowId::Copy);
+    routeTo(addToolButton(bar, u"BDruck"_s, QStyle::SP_DriveFDIcon, u"Spielscheine drucken"_s), WindowId::Druck);
+    routeTo(addToolButton(bar, u"BStatistik"_s, QStyle::SP_FileDialogDetailedView,
+                          u"Statistik für die Gewinnreihen aufrufen..."_s),
+            WindowId::Statistik1);
+    routeTo(addToolButton(bar, u"BTippcenter"_s, QStyle::SP_DialogYesButton, u"Tipp-Center"_s), WindowId::Tippcenter);
+    routeTo(addToolButton(bar, u"BSysTest"_s, QStyle::SP_FileDialogInfoView, u"Tippreihen-Analyse"_s),
+            WindowId::Analyse);
+    routeTo(addToolButton(bar, u"BMuster2"_s, QStyle::SP_FileDialogListView, u"Gewinnzahlen- und Endzahlen-Muster"_s),
+            WindowId::Detail2);
+    routeTo(addToolButton(bar, u"BMuster1"_s, QStyle::SP_FileDialogStart, u"Wiederholer-Markierung"_s),
+            WindowId::Detail1);
+    routeTo(addToolButton(bar, u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s), WindowId::Update);
+    routeTo(addToolButton(bar, u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s), WindowId::Kal);
+    routeTo(addToolButton(bar, u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s), WindowId::NueberK);
+    startsCalculator(addToolButton(bar, u"BCalc"_s, QStyle::SP_ComputerIcon, u"Taschenrechner"_s), this);
+    routeTo(addToolButton(bar, u"BOptionen"_s, QStyle::SP_FileDialogDetailedView,
+                          u"Einstellungen für das Programm vornehmen..."_s),
+            WindowId::Optionen);
+    auto *spacer = new QWidget(bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_toolbar->addWidget(spacer);
-    QAction *help = tool(u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s);
-    connect(help, &QAction::triggered, this, [] { Hilfe(kHelpContext); });
+    bar->addWidget(spacer);
+    opensHelp(addToolButton(bar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), kHelpContext);
 
-    QMenuBar *bar = menuBar();
-    QMenu *datei = bar->addMenu(u"&Datei"_s);
-    addRoute(datei->addAction(u"&Neuer Spielschein"_s), WindowId::Eingabe);
+    QMenuBar *menus = menuBar();
+    QMenu *datei = menus->addMenu(u"&Datei"_s);
+    routeTo(datei->addAction(u"&Neuer Spielschein"_s), WindowId::Eingabe);
     connect(datei->addAction(u"Spielschein-Datei ö&ffnen..."_s), &QAction::triggered, this,
             &TFAuswertung::BOpen1Click);
     datei->addSeparator();
     connect(datei->addAction(u"&Beenden"_s), &QAction::triggered, this, &QWidget::close);
-    QMenu *tipps = bar->addMenu(u"&Tippreihen bilden"_s);
-    addRoute(tipps->addAction(u"&Eingabe"_s), WindowId::Eingabe);
-    addRoute(tipps->addAction(u"&Tippcenter"_s), WindowId::Tippcenter);
-    QMenu *analyse = bar->addMenu(u"&Analyse"_s);
-    addRoute(analyse->addAction(u"Gewinnreihen-Statisti&k"_s), WindowId::Statistik1);
-    addRoute(analyse->addAction(u"Tippreihen-&Analyse"_s), WindowId::Analyse);
-    QMenu *update = bar->addMenu(u"A&ktualisierung"_s);
-    addRoute(update->addAction(u"&Allgemeine Aktualisierungsprüfung"_s), WindowId::Update);
-    QMenu *tools = bar->addMenu(u"T&ools"_s);
-    addRoute(tools->addAction(u"&Kalender"_s), WindowId::Kal);
-    addRoute(tools->addAction(u"&n über k"_s), WindowId::NueberK);
-    connect(tools->addAction(u"&Taschenrechner"_s), &QAction::triggered, this, &TFAuswertung::BCalcClick);
-    QMenu *extras = bar->addMenu(u"E&xtras"_s);
-    addRoute(extras->addAction(u"Programm&einstellungen"_s), WindowId::Optionen);
-    QMenu *hilfe = bar->addMenu(u"&Hilfe"_s);
-    connect(hilfe->addAction(u"&Inhalt"_s), &QAction::triggered, this, [] { Hilfe(1001); });
-    connect(hilfe->addAction(u"&Hilfe benutzen"_s), &QAction::triggered, this, [] { Hilfe(kHelpContext); });
+    QMenu *tipps = menus->addMenu(u"&Tippreihen bilden"_s);
+    routeTo(tipps->addAction(u"&Eingabe"_s), WindowId::Eingabe);
+    routeTo(tipps->addAction(u"&Tippcenter"_s), WindowId::Tippcenter);
+    QMenu *analyse = menus->addMenu(u"&Analyse"_s);
+    routeTo(analyse->addAction(u"Gewinnreihen-Statisti&k"_s), WindowId::Statistik1);
+    routeTo(analyse->addAction(u"Tippreihen-&Analyse"_s), WindowId::Analyse);
+    QMenu *update = menus->addMenu(u"A&ktualisierung"_s);
+    routeTo(update->addAction(u"&Allgemeine Aktualisierungsprüfung"_s), WindowId::Update);
+    QMenu *tools = menus->addMenu(u"T&ools"_s);
+    routeTo(tools->addAction(u"&Kalender"_s), WindowId::Kal);
+    routeTo(tools->addAction(u"&n über k"_s), WindowId::NueberK);
+    startsCalculator(tools->addAction(u"&Taschenrechner"_s), this);
+    QMenu *extras = menus->addMenu(u"E&xtras"_s);
+    routeTo(extras->addAction(u"Programm&einstellungen"_s), WindowId::Optionen);
+    QMenu *hilfe = menus->addMenu(u"&Hilfe"_s);
+    opensHelp(hilfe->addAction(u"&Inhalt"_s), 1001);
+    opensHelp(hilfe->addAction(u"&Hilfe benutzen"_s), kHelpContext);
     hilfe->addSeparator();
-    addRoute(hilfe->addAction(u"In&fo..."_s), WindowId::Info);
+    routeTo(hilfe->addAction(u"In&fo..."_s), WindowId::Info);
 }
 
-QAction *TFAuswertung::addRoute(QAction *action, WindowId id)
-{
-    // Windows that are not part of the program yet keep their entries disabled.
-    action->setEnabled(WindowRouter::instance().isAvailable(id));
-    connect(action, &QAction::triggered, this, [this, id] { routeTo(id); });
-    return action;
-}
-
-void TFAuswertung::routeTo(WindowId id)
+void TFAuswertung::showWindow(WindowId id)
 {
     WindowRouter::instance().show(id);
 }
@@ -285,7 +269,7 @@ QWidget *TFAuswertung::createDrawGroup()
     connect(m_bNeu, &QPushButton::clicked, this, &TFAuswertung::BNeuClick);
     connect(m_bZwischenablage, &QPushButton::clicked, this, [this] {
         Q_EMIT shownDrawChanged(m_combo1->currentText());
-        routeTo(WindowId::Gewinnzahlen);
+        showWindow(WindowId::Gewinnzahlen);
     });
     connect(m_bAktuell, &QPushButton::clicked, this, &TFAuswertung::BAktuellClick);
     return m_gr1;
@@ -729,11 +713,11 @@ void TFAuswertung::BAuswertenClick()
 
 // --- Routing ------------------------------------------------------------------
 
-void TFAuswertung::BEingabeClick() { routeTo(WindowId::Eingabe); }
-void TFAuswertung::BDruckClick() { routeTo(WindowId::Druck); }
-void TFAuswertung::BStatistikClick() { routeTo(WindowId::Statistik1); }
-void TFAuswertung::BTippcenterClick() { routeTo(WindowId::Tippcenter); }
-void TFAuswertung::BSysTestClick() { routeTo(WindowId::Analyse); }
+void TFAuswertung::BEingabeClick() { showWindow(WindowId::Eingabe); }
+void TFAuswertung::BDruckClick() { showWindow(WindowId::Druck); }
+void TFAuswertung::BStatistikClick() { showWindow(WindowId::Statistik1); }
+void TFAuswertung::BTippcenterClick() { showWindow(WindowId::Tippcenter); }
+void TFAuswertung::BSysTestClick() { showWindow(WindowId::Analyse); }
 
 void TFAuswertung::BAktuellClick()
 {
@@ -751,10 +735,5 @@ void TFAuswertung::BAktuellClick()
     static_cast<QWebEngineView *>(m_web1)->setUrl(QUrl(newsPageUrl()));
 }
 
-void TFAuswertung::BCalcClick()
-{
-    if (!systemServices().startCalculator())
-        dialogs().information(this, u"Es wurde kein Taschenrechner gefunden."_s);
-}
 
 } // namespace vx

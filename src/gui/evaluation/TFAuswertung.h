@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/WindowRouter.h"
+#include "gui/common/WindowRouter.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -58,7 +58,6 @@ public:
     void BTippcenterClick();
     void BSysTestClick();
     void BAktuellClick();
-    void BCalcClick();
 
     QPushButton *numberButton(int number) const { return m_lots[std::size_t(number - 1)]; }
     bool newDrawPending() const { return m_newDraw; }
@@ -79,8 +78,7 @@ private:
     QWidget *createTicketGroup();
     QWidget *createEvaluationPanel();
     void createMenuAndToolbar();
-    QAction *addRoute(QAction *action, WindowId id);
-    void routeTo(WindowId id);
+    void showWindow(WindowId id);
     void setNumberMarked(int number, bool marked);
     void loadSettingsAndTickets();
     QString historyPath() const;

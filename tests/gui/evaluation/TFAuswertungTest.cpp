@@ -3,7 +3,7 @@
 #include "common/Clock.h"
 #include "common/GermanFormat.h"
 #include "draws/DrawHistory.h"
-#include "gui/app/WindowRouter.h"
+#include "gui/common/WindowRouter.h"
 #include "gui/evaluation/ResultTableModel.h"
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/evaluation/TFrFrame1.h"

@@ -1,4 +1,4 @@
-#include "gui/app/WindowRouter.h"
+#include "gui/common/WindowRouter.h"
 
 #include "gui/common/WindowRoutines.h"
 

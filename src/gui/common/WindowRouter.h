@@ -12,6 +12,7 @@ namespace vx {
 // The windows the toolbars and menus route to. A window that is not
 // registered (not built yet) leaves its buttons and menu items disabled.
 enum class WindowId {
+    Auswertung, // the main window
     Eingabe,
     Copy,
     Druck,

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gui/common/WindowRouter.h"
+
+#include <QStyle>
+
+class QAction;
+class QToolBar;
+class QWidget;
+
+namespace vx {
+
+// Toolbar buttons and menu entries that open the other windows, the same
+// way from every window.
+
+// A 44 × 38 picture button with its hint; the action and the button carry
+// the name.
+QAction *addToolButton(QToolBar *toolbar, const QString &name, QStyle::StandardPixmap picture, const QString &hint);
+// Opens the window as the router says; disabled while that window is not
+// part of the program.
+QAction *routeTo(QAction *action, WindowId window);
+// Starts the system's calculator (a message when there is none).
+QAction *startsCalculator(QAction *action, QWidget *messageParent);
+// Opens the help at a context number.
+QAction *opensHelp(QAction *action, int context);
+
+} // namespace vx
