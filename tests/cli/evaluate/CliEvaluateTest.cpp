@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/CliRunner.h"
 #include "cli/HistoryCsv.h"
 
 #include "common/GermanFormat.h"
@@ -31,18 +32,8 @@ struct CliRun
 
 CliRun runEvaluate(const QStringList &args)
 {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    cli::CliIo io{outStream, errStream};
-    CliRun run;
-    run.code = cli::runCli(QStringList{u"evaluate"_s} + args, io);
-    outStream.flush();
-    errStream.flush();
-    run.out = out.split(u'\n', Qt::SkipEmptyParts);
-    run.err = err;
-    return run;
+    const test::CliResult r = test::runTool(QStringList{u"evaluate"_s} + args);
+    return {r.code, r.outLines(), r.err};
 }
 
 // One 40-byte draw record: twenty consecutive numbers from first.

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "cli/CliRunner.h"
+
 #include "cli/Cli.h"
 #include "support/TestSupport.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 
 #include <array>
 
@@ -48,25 +49,6 @@ inline QByteArray recordBytes(double day, const std::array<int, 20> &numbers, co
     for (int i = 0; i < 20; ++i)
         b.u8(16 + i, std::uint8_t(numbers[std::size_t(i)]));
     return b;
-}
-
-struct CliResult
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-inline CliResult runTool(const QStringList &args)
-{
-    CliResult r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    cli::CliIo io{out, err};
-    r.code = cli::runCli(args, io);
-    out.flush();
-    err.flush();
-    return r;
 }
 
 } // namespace vx::test

@@ -1,4 +1,4 @@
-#include "cli/Cli.h"
+#include "cli/CliRunner.h"
 
 #include "support/TestSupport.h"
 
@@ -10,24 +10,7 @@ using vx::test::Bytes;
 
 namespace {
 
-struct CliRun
-{
-    int code = 0;
-    QString out;
-    QString err;
-};
-
-CliRun run(const QStringList& args)
-{
-    CliRun r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    cli::CliIo io { out, err };
-    r.code = cli::runCli(args, io);
-    out.flush();
-    err.flush();
-    return r;
-}
+using test::runTool;
 
 } // namespace
 
@@ -43,7 +26,7 @@ TEST(CliTicketShow, PrintsPlusFiveAndTheFieldsInUse)
     last.text(72, "01234").u8(78, 1);
     ASSERT_TRUE(test::writeBytes(path, older.bytes() + last.bytes() + "xyz"));
 
-    const CliRun r = run({ u"ticket"_s, u"show"_s, path });
+    const test::CliResult r = runTool({ u"ticket"_s, u"show"_s, path });
     EXPECT_EQ(r.code, cli::ExitOk);
     EXPECT_EQ(r.out,
         u"Plus5;01234;ja\n"
@@ -61,7 +44,7 @@ TEST(CliTicketShow, EmptyAndOldFilesShowTheEmptyTicketUnchanged)
         const QString path = dir.file(u"Alt.qtk"_s);
         const QByteArray bytes(size, '\x02');
         ASSERT_TRUE(test::writeBytes(path, bytes));
-        const CliRun r = run({ u"ticket"_s, u"show"_s, path });
+        const test::CliResult r = runTool({ u"ticket"_s, u"show"_s, path });
         EXPECT_EQ(r.code, cli::ExitOk);
         EXPECT_EQ(r.out, u"Plus5;;nein\n"_s);
         EXPECT_EQ(test::readBytes(path), bytes);
@@ -86,7 +69,7 @@ TEST(CliTicketShow, UnreadableFileOrWrongUseEndsWithCodeTwo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
-        const CliRun r = run(c.args);
+        const test::CliResult r = runTool(c.args);
         EXPECT_EQ(r.code, cli::ExitFileError);
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_TRUE(r.err.startsWith(c.errStart)) << r.err.toStdString();
@@ -95,7 +78,7 @@ TEST(CliTicketShow, UnreadableFileOrWrongUseEndsWithCodeTwo)
 
 TEST(CliTicketShow, HelpExplainsTheOutput)
 {
-    const CliRun r = run({ u"ticket"_s, u"show"_s, u"--help"_s });
+    const test::CliResult r = runTool({ u"ticket"_s, u"show"_s, u"--help"_s });
     EXPECT_EQ(r.code, cli::ExitOk);
     EXPECT_TRUE(r.out.contains(u"Plus5;<Schein-Nr.>;<ja|nein>"_s));
     EXPECT_TRUE(cli::helpText().contains(u"ticket show DATEI.qtk"_s));

@@ -89,8 +89,9 @@ TEST(DrawHistoryFile, MissingOrEmptyFileGivesEmptyHistory)
     test::TempDataFolder dir;
     for (bool create : {false, true}) {
         const QString path = dir.file(u"KenoZahlen.tpp"_s);
-        if (create)
+        if (create) {
             ASSERT_TRUE(test::writeBytes(path, {}));
+        }
         DrawHistory history;
         EXPECT_TRUE(loadDrawHistory(path, history));
         EXPECT_TRUE(history.isEmpty());
