@@ -1,5 +1,10 @@
 #include "cli/Cli.h"
 
+#include "common/GermanFormat.h"
+#include "draws/DrawHistory.h"
+
+#include <QFileInfo>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace vx::cli {
@@ -68,6 +73,44 @@ bool takeOption(QStringList &args, const QString &name, QString &value)
 bool takeFlag(QStringList &args, const QString &name)
 {
     return args.removeAll(name) > 0;
+}
+
+void reportUnreadable(const QString &path, const QString &reason, CliIo &io)
+{
+    io.err << u"Die Datei „"_s << path << u"“ kann nicht gelesen werden: "_s << reason << u'\n';
+}
+
+bool readHistoryFile(const QString &path, std::vector<TGewZahlen> &draws, CliIo &io)
+{
+    if (!QFileInfo::exists(path)) {
+        io.err << u"Die Datei „"_s << path << u"“ gibt es nicht.\n"_s;
+        return false;
+    }
+    DrawHistory history;
+    QString error;
+    if (!KenoZahlenLesen(path, history, &error)) {
+        reportUnreadable(path, error, io);
+        return false;
+    }
+    draws = std::move(history.draws);
+    return true;
+}
+
+std::optional<int> chosenDraw(const std::vector<TGewZahlen> &draws, const QString &text, int &exitCode, CliIo &io)
+{
+    const std::optional<double> day = parseDateText(text);
+    if (!day) {
+        io.err << u"„"_s << text << u"“ ist kein Datum der Form TT.MM.JJJJ.\n"_s;
+        exitCode = ExitFileError;
+        return std::nullopt;
+    }
+    const QString date = dateText(*day);
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        if (dateText(draws[i].datum) == date)
+            return int(i);
+    io.err << u"Für den "_s << date << u" gibt es keine Ausspielung in der Ziehungsliste.\n"_s;
+    exitCode = ExitProblem;
+    return std::nullopt;
 }
 
 } // namespace vx::cli

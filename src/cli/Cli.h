@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "draws/DrawRecord.h"
+
+#include <optional>
+
 #include <vector>
 
 namespace vx::cli {
@@ -44,5 +48,14 @@ std::vector<CliCommand> analysisCommands();
 // Takes "--name value" out of args; returns false if the option is absent.
 bool takeOption(QStringList &args, const QString &name, QString &value);
 bool takeFlag(QStringList &args, const QString &name);
+
+void reportUnreadable(const QString &path, const QString &reason, CliIo &io);
+// Reads a history file that must exist: at the program's start a missing
+// file only means an empty history, on the command line it is a mistake.
+bool readHistoryFile(const QString &path, std::vector<TGewZahlen> &draws, CliIo &io);
+// The draw a date box would choose for the text: the first one showing that
+// date. Reports a text that is no date (usage) or a date without a draw
+// (content) and sets exitCode accordingly.
+std::optional<int> chosenDraw(const std::vector<TGewZahlen> &draws, const QString &text, int &exitCode, CliIo &io);
 
 } // namespace vx::cli

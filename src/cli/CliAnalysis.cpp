@@ -1,10 +1,297 @@
 #include "cli/Cli.h"
 
+#include "analysis/CombinationRanking.h"
+#include "analysis/CombinationSearch.h"
+#include "analysis/NumberStatistics.h"
+#include "common/GermanFormat.h"
+#include "draws/DrawHistory.h"
+
+#include <QElapsedTimer>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace vx::cli {
+
+namespace {
+
+const QString kPeriodOptions = u"[--from TT.MM.JJJJ] [--to TT.MM.JJJJ]"_s;
+const QString kStatsUsage = u"--history DATEI.tpp "_s + kPeriodOptions;
+const QString kRankUsage = u"--history DATEI.tpp --k K "_s + kPeriodOptions;
+const QString kSearchUsage = u"--history DATEI.tpp --numbers Z1,Z2,… [--k K] "_s + kPeriodOptions;
+
+int usageError(const QString &command, const QString &usage, CliIo &io)
+{
+    io.err << u"Aufruf: varnaplex-cli "_s << command << u' ' << usage << u"\nHilfe: varnaplex-cli --help\n"_s;
+    return ExitFileError;
+}
+
+// The history and the period every analysis command works on.
+struct AnalysisInput
+{
+    std::vector<TGewZahlen> draws;
+    int start = 0;
+    int end = -1;
+};
+
+// The options shared by the commands, taken out of the argument list.
+struct PeriodOptions
+{
+    QString history;
+    QString from;
+    QString to;
+    bool hasHistory = false;
+    bool hasFrom = false;
+    bool hasTo = false;
+};
+
+PeriodOptions takePeriodOptions(QStringList &args)
+{
+    PeriodOptions o;
+    o.hasHistory = takeOption(args, u"--history"_s, o.history);
+    o.hasFrom = takeOption(args, u"--from"_s, o.from);
+    o.hasTo = takeOption(args, u"--to"_s, o.to);
+    return o;
+}
+
+// Reads the history (which must exist) and resolves the period; the
+// defaults are the first and the last draw. Returns an exit code on failure.
+std::optional<int> readInput(const PeriodOptions &options, AnalysisInput &input, CliIo &io)
+{
+    if (!readHistoryFile(options.history, input.draws, io))
+        return ExitFileError;
+    if (input.draws.empty()) {
+        io.err << u"Die Ziehungsliste „"_s << options.history << u"“ ist leer.\n"_s;
+        return ExitProblem;
+    }
+    input.start = 0;
+    input.end = int(input.draws.size()) - 1;
+    int exitCode = ExitOk;
+    if (options.hasFrom) {
+        const std::optional<int> start = chosenDraw(input.draws, options.from, exitCode, io);
+        if (!start)
+            return exitCode;
+        input.start = *start;
+    }
+    if (options.hasTo) {
+        const std::optional<int> end = chosenDraw(input.draws, options.to, exitCode, io);
+        if (!end)
+            return exitCode;
+        input.end = *end;
+    }
+    return std::nullopt;
+}
+
+// Checks that --history was given and nothing unknown is left over.
+bool argumentsComplete(const PeriodOptions &options, const QStringList &rest, CliIo &io)
+{
+    if (!options.hasHistory)
+        return false;
+    for (const QString &arg : rest)
+        io.err << u"Unbekanntes Argument: "_s << arg << u'\n';
+    return rest.isEmpty();
+}
+
+// A whole number within [low, high], or nullopt after a message.
+std::optional<int> numberOption(const QString &name, const QString &text, int low, int high, CliIo &io)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (ok && value >= low && value <= high)
+        return value;
+    io.err << name << u" muss eine Zahl von "_s << low << u" bis "_s << high << u" sein, nicht „"_s << text
+           << u"“.\n"_s;
+    return std::nullopt;
+}
+
+void reportRefusal(const QString &message, CliIo &io)
+{
+    io.err << message << u'\n';
+}
+
+int stats(const QStringList &arguments, CliIo &io)
+{
+    const QString command = u"stats"_s;
+    QStringList args = arguments;
+    const PeriodOptions options = takePeriodOptions(args);
+    if (!argumentsComplete(options, args, io))
+        return usageError(command, kStatsUsage, io);
+    AnalysisInput input;
+    if (const std::optional<int> failed = readInput(options, input, io))
+        return *failed;
+    if (!isStatisticsPeriod(input.start, input.end, int(input.draws.size()))) {
+        reportRefusal(periodRefusalMessage(), io);
+        return ExitProblem;
+    }
+
+    const NumberStatistics statistics = computeNumberStatistics(input.draws, input.start, input.end);
+    const ScatterScale scale = computeScatterScale(statistics.drawCount());
+    io.out << u"Zahl;Häufigkeit;Ausgeblieben;Klasse\n"_s;
+    for (int n = 1; n <= 70; ++n) {
+        const int frequency = statistics.frequency[std::size_t(n - 1)];
+        io.out << n << u';' << frequency << u';' << statistics.absence[std::size_t(n - 1)] << u';'
+               << scale.classOf(frequency) << u'\n';
+    }
+    io.out << u"P;"_s << scale.expectedText() << u'\n';
+    io.out << u'T';
+    for (int t : scale.thresholds)
+        io.out << u';' << t;
+    io.out << u"\nLegende"_s;
+    for (const QString &text : scale.legend)
+        io.out << u';' << text;
+    io.out << u'\n';
+    return ExitOk;
+}
+
+void printRankingList(const QString &title, const std::vector<RankedCombination> &list, CliIo &io)
+{
+    io.out << title << u'\n';
+    for (int p = 1; p <= int(list.size()); ++p)
+        io.out << rankingCellText(list, p, 0) << u';' << rankingCellText(list, p, 1) << u';'
+               << rankingCellText(list, p, 2) << u'\n';
+}
+
+int rank(const QStringList &arguments, CliIo &io)
+{
+    const QString command = u"rank"_s;
+    QStringList args = arguments;
+    QString sizeText;
+    const bool hasSize = takeOption(args, u"--k"_s, sizeText);
+    const PeriodOptions options = takePeriodOptions(args);
+    if (!argumentsComplete(options, args, io) || !hasSize)
+        return usageError(command, kRankUsage, io);
+    const std::optional<int> size = numberOption(u"--k"_s, sizeText, kMinRankingSize, kMaxRankingSize, io);
+    if (!size)
+        return usageError(command, kRankUsage, io);
+    AnalysisInput input;
+    if (const std::optional<int> failed = readInput(options, input, io))
+        return *failed;
+
+    RankingRequest request;
+    request.size = *size;
+    request.start = input.start;
+    request.end = input.end;
+    QElapsedTimer timer;
+    timer.start();
+    const RankingResult result = runRanking(input.draws, request);
+    if (result.outcome != RankingOutcome::Finished) {
+        reportRefusal(result.refusalMessage(), io);
+        return ExitProblem;
+    }
+    io.out << rankingExpectationText(result.drawCount, result.size) << u'\n';
+    io.out << rankingChecksText(result.drawCount, result.size) << u'\n';
+    printRankingList(u"Tops"_s, result.tops, io);
+    printRankingList(u"Flops"_s, result.flops, io);
+    io.err << rankingDurationText(timer.elapsed()) << u'\n';
+    return ExitOk;
+}
+
+// "3,7,12,40": distinct numbers 1..70.
+std::optional<NumberSet> selectionOption(const QString &text, CliIo &io)
+{
+    NumberSet selection;
+    for (const QString &part : text.split(u',')) {
+        bool ok = false;
+        const int n = part.trimmed().toInt(&ok);
+        if (!ok || !isKenoNumber(n)) {
+            io.err << u"--numbers: „"_s << part << u"“ ist keine Zahl von 1 bis 70.\n"_s;
+            return std::nullopt;
+        }
+        if (selection.contains(n)) {
+            io.err << u"--numbers: die "_s << n << u" ist doppelt angegeben.\n"_s;
+            return std::nullopt;
+        }
+        selection.insert(n);
+    }
+    return selection;
+}
+
+int search(const QStringList &arguments, CliIo &io)
+{
+    const QString command = u"search"_s;
+    QStringList args = arguments;
+    QString numbersText;
+    QString sizeText;
+    const bool hasNumbers = takeOption(args, u"--numbers"_s, numbersText);
+    const bool hasSize = takeOption(args, u"--k"_s, sizeText);
+    const PeriodOptions options = takePeriodOptions(args);
+    if (!argumentsComplete(options, args, io) || !hasNumbers)
+        return usageError(command, kSearchUsage, io);
+    const std::optional<NumberSet> selection = selectionOption(numbersText, io);
+    if (!selection)
+        return usageError(command, kSearchUsage, io);
+    SearchRequest request;
+    request.selection = *selection;
+    if (hasSize) {
+        const std::optional<int> size = numberOption(u"--k"_s, sizeText, kMinSearchSize, kMaxSearchSize, io);
+        if (!size)
+            return usageError(command, kSearchUsage, io);
+        request.mode = SearchMode::Combinations;
+        request.size = *size;
+    }
+    AnalysisInput input;
+    if (const std::optional<int> failed = readInput(options, input, io))
+        return *failed;
+    request.start = input.start;
+    request.end = input.end;
+
+    const SearchResult result = runSearch(input.draws, request);
+    if (result.refusal != SearchRefusal::None) {
+        reportRefusal(searchRefusalMessage(result.refusal), io);
+        return ExitProblem;
+    }
+    for (int r = 0; r < result.rowCount(); ++r) {
+        for (int c = 0; c < SearchResult::ColumnCount; ++c)
+            io.out << result.cellText(r, c) << u';';
+        io.out << combinationText(result.hitNumbers(r)) << u'\n';
+    }
+    io.out << result.resultText() << u'\n';
+    return ExitOk;
+}
+
+// The closing lines of each help text; `refusals` names the window's
+// messages the command can give.
+QString exitCodeHelp(const QString &refusals)
+{
+    return u"Rückgabe 1: Datum ohne Ausspielung, leere Ziehungsliste oder\n"_s + refusals
+        + u";\n2: Datei fehlt oder nicht lesbar, kein Datum der Form TT.MM.JJJJ, falscher Aufruf."_s;
+}
+const QString kPeriodHelp = u"Zeitraum: --from und --to wählen die Ausspielung dieses Datums; ohne sie die erste\n"
+                            u"bzw. letzte Ausspielung der Ziehungsliste.\n"_s;
+
+} // namespace
 
 std::vector<CliCommand> analysisCommands()
 {
-    return {};
+    return {
+        {u"stats"_s, kStatsUsage,
+         u"Zahlenstatistik wie \"Gewinnreihen-Statistik\": je Zahl 1 bis 70 eine Zeile\n"
+         u"Zahl;Häufigkeit;Ausgeblieben;Klasse (Klasse 0 bis 6 der Streuintervalle, 0 = am häufigsten),\n"
+         u"darunter P;<Erwartungswert wie hinter \"P = \">, T;T0;…;T6 (Schwellen der Klassen: eine\n"
+         u"Häufigkeit f gehört zur ersten Klasse k mit f >= Tk) und Legende;S0;…;S6.\n"
+         u"Der Zeitraum muss mindestens zwei Ausspielungen umfassen.\n"_s
+             + kPeriodHelp + exitCodeHelp(u"weniger als zwei Ausspielungen im Zeitraum"_s),
+         &stats},
+        {u"rank"_s, kRankUsage,
+         u"Häufigste und seltenste Kombinationen aus K = 2, 3, 4 oder 5 Zahlen: die Zeilen\n"
+         u"\"Erwartungswert: …\" und \"Prüfroutinen: …\", dann \"Tops\" mit bis zu 1000 Zeilen\n"
+         u"Position;Kombination;Anzahl (Kombination wie 5-17-33), dann \"Flops\" ebenso.\n"
+         u"Die Laufzeit steht als \"Dauer: h:mm:ss,z\" auf der Fehlerausgabe.\n"_s
+             + kPeriodHelp + exitCodeHelp(u"--to vor --from"_s),
+         &rank},
+        {u"search"_s, kSearchUsage,
+         u"Sucht die Ausspielungen mit den gewählten Zahlen (2 bis 20, durch Kommas getrennt).\n"
+         u"Ohne --k: Ausspielungen, die alle Zahlen enthalten; mit --k K (2 bis 10): alle Kombinationen\n"
+         u"aus K der Zahlen, eine Zeile je Ausspielung und enthaltener Kombination.\n"
+         u"Je Zeile: Datum;Plus 5;Z1;…;Z20;Treffer (die Zahlen des Treffers, z. B. 3-7); Datum und Plus 5\n"
+         u"stehen nur in der ersten Zeile einer Ausspielung. Zuletzt die Trefferzeile, z. B.\n"
+         u"\"Kombinationenhäufigkeit: 12\".\n"_s
+             + kPeriodHelp
+             + exitCodeHelp(u"eine Meldung des Fensters (--to vor --from, weniger als zwei oder mehr als zwanzig\n"
+                            u"Zahlen, nicht mindestens eine Zahl mehr als K)"_s),
+         &search},
+    };
 }
 
 } // namespace vx::cli

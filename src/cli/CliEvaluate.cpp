@@ -23,29 +23,6 @@ int usageError(CliIo &io)
     return ExitFileError;
 }
 
-void reportUnreadable(const QString &path, const QString &reason, CliIo &io)
-{
-    io.err << u"Die Datei „"_s << path << u"“ kann nicht gelesen werden: "_s << reason << u'\n';
-}
-
-// The history file must exist here: at the program's start a missing file
-// only means an empty history, on the command line it is a mistake.
-bool readHistory(const QString &path, std::vector<TGewZahlen> &draws, CliIo &io)
-{
-    if (!QFileInfo::exists(path)) {
-        io.err << u"Die Datei „"_s << path << u"“ gibt es nicht.\n"_s;
-        return false;
-    }
-    DrawHistory history;
-    QString error;
-    if (!KenoZahlenLesen(path, history, &error)) {
-        reportUnreadable(path, error, io);
-        return false;
-    }
-    draws = std::move(history.draws);
-    return true;
-}
-
 // Each ticket carries the caption of its tab in the main window: the file
 // name without folder and extension.
 bool readTickets(const QStringList &paths, std::vector<EvaluationTicket> &tickets, CliIo &io)
@@ -61,36 +38,6 @@ bool readTickets(const QStringList &paths, std::vector<EvaluationTicket> &ticket
         tickets.push_back(std::move(ticket));
     }
     return true;
-}
-
-// The draw index a date box would choose for the text: the first entry
-// showing that date, -1 when there is none.
-int drawIndexOf(const std::vector<TGewZahlen> &draws, const QString &date)
-{
-    for (std::size_t i = 0; i < draws.size(); ++i)
-        if (dateText(draws[i].datum) == date)
-            return int(i);
-    return -1;
-}
-
-// Finds the draw of a date option. Returns nullopt after reporting a text
-// that is no date (usage) or a date without a draw (content).
-std::optional<int> chosenDraw(const std::vector<TGewZahlen> &draws, const QString &text, int &exitCode, CliIo &io)
-{
-    const std::optional<double> day = parseDateText(text);
-    if (!day) {
-        io.err << u"„"_s << text << u"“ ist kein Datum der Form TT.MM.JJJJ.\n"_s;
-        exitCode = ExitFileError;
-        return std::nullopt;
-    }
-    const QString date = dateText(*day);
-    const int index = drawIndexOf(draws, date);
-    if (index < 0) {
-        io.err << u"Für den "_s << date << u" gibt es keine Ausspielung in der Ziehungsliste.\n"_s;
-        exitCode = ExitProblem;
-        return std::nullopt;
-    }
-    return index;
 }
 
 void printResult(const EvaluationResult &result, CliIo &io)
@@ -136,7 +83,7 @@ int evaluate(const QStringList &arguments, CliIo &io)
 
     std::vector<TGewZahlen> draws;
     std::vector<EvaluationTicket> tickets;
-    if (!readHistory(historyPath, draws, io) || !readTickets(args, tickets, io))
+    if (!readHistoryFile(historyPath, draws, io) || !readTickets(args, tickets, io))
         return ExitFileError;
 
     int exitCode = ExitOk;

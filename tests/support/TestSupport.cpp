@@ -72,4 +72,13 @@ Bytes &Bytes::raw(int offset, std::initializer_list<int> values)
     return *this;
 }
 
+QByteArray drawRecordBytes(const char *plus5, double day, int first)
+{
+    Bytes b(40);
+    b.text(0, plus5).f64(8, day);
+    for (int i = 0; i < 20; ++i)
+        b.u8(16 + i, std::uint8_t(first + i));
+    return b;
+}
+
 } // namespace vx::test

@@ -43,4 +43,7 @@ private:
     QByteArray m_bytes;
 };
 
+// One 40-byte draw record: the twenty numbers first .. first + 19.
+QByteArray drawRecordBytes(const char *plus5, double day, int first);
+
 } // namespace vx::test

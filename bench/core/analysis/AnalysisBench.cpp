@@ -3,35 +3,22 @@
 #include "analysis/NumberStatistics.h"
 
 #include "PlainAnalysis.h"
+#include "support/SyntheticHistory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <numeric>
-#include <random>
+#include <chrono>
 
 using namespace vx;
 
 namespace {
 
-constexpr int kHistorySize = 8400;
+constexpr int kHistorySize = bench::kBenchDraws;
 
-// About 23 years of daily draws, random but the same on every run.
 const std::vector<TGewZahlen> &syntheticHistory()
 {
-    static const std::vector<TGewZahlen> draws = [] {
-        std::mt19937 random(8400);
-        std::vector<int> pool(70);
-        std::iota(pool.begin(), pool.end(), 1);
-        std::vector<TGewZahlen> result(kHistorySize);
-        for (int i = 0; i < kHistorySize; ++i) {
-            std::shuffle(pool.begin(), pool.end(), random);
-            for (int j = 0; j < 20; ++j)
-                result[std::size_t(i)].GZ[std::size_t(j)] = std::uint8_t(pool[std::size_t(j)]);
-            result[std::size_t(i)].datum = 38000.0 + i;
-        }
-        return result;
-    }();
+    static const std::vector<TGewZahlen> draws = bench::syntheticDraws();
     return draws;
 }
 
@@ -87,20 +74,36 @@ BENCHMARK(BM_Ranking)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The speed-up over testing every combination against every draw:
-// arguments k and the number of draws.
-void BM_RankingSmall(benchmark::State &state)
+// How long an abort takes to end a run of five-number combinations: the
+// callback asks to stop once a third is done.
+void BM_RankingAbort(benchmark::State &state)
 {
     const std::vector<TGewZahlen> &draws = syntheticHistory();
     RankingRequest request;
-    request.size = int(state.range(0));
+    request.size = 5;
     request.start = 0;
-    request.end = int(state.range(1)) - 1;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runRanking(draws, request).tops.data());
+    request.end = kHistorySize - 1;
+    double worstMs = 0.0;
+    for (auto _ : state) {
+        std::chrono::steady_clock::time_point asked;
+        request.progress = [&](qint64 done, qint64 total) {
+            if (done * 3 < total)
+                return true;
+            asked = std::chrono::steady_clock::now();
+            return false;
+        };
+        const RankingResult result = runRanking(draws, request);
+        const std::chrono::duration<double, std::milli> latency = std::chrono::steady_clock::now() - asked;
+        worstMs = std::max(worstMs, latency.count());
+        if (result.outcome != RankingOutcome::Aborted)
+            state.SkipWithError("not aborted");
+    }
+    state.counters["abort_ms"] = worstMs;
 }
-BENCHMARK(BM_RankingSmall)->Args({3, 1000})->Args({4, 100})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RankingAbort)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
+// Testing every combination against every draw, for the speed-up against
+// BM_Ranking: arguments k and the number of draws.
 void BM_PlainRanking(benchmark::State &state)
 {
     const std::vector<TGewZahlen> &draws = syntheticHistory();
@@ -112,7 +115,7 @@ void BM_PlainRanking(benchmark::State &state)
         benchmark::DoNotOptimize(lists.tops.data());
     }
 }
-BENCHMARK(BM_PlainRanking)->Args({3, 1000})->Args({4, 100})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainRanking)->Args({3, 8400})->Args({4, 8400})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -36,15 +36,6 @@ CliRun runEvaluate(const QStringList &args)
     return {r.code, r.outLines(), r.err};
 }
 
-// One 40-byte draw record: twenty consecutive numbers from first.
-QByteArray drawRecord(const char *plus5, double day, int first)
-{
-    Bytes b(40);
-    b.text(0, plus5).f64(8, day);
-    for (int i = 0; i < 20; ++i)
-        b.u8(16 + i, std::uint8_t(first + i));
-    return b;
-}
 
 struct FieldBytes
 {
@@ -74,8 +65,8 @@ protected:
     void SetUp() override
     {
         // 03.01.2022: 1..20, Plus 5 92345; 04.01.2022: 11..30, 12340; 05.01.2022: 21..40.
-        ASSERT_TRUE(vx::test::writeBytes(history, drawRecord("92345", 44564.0, 1) + drawRecord("12340", 44565.0, 11)
-                                                      + drawRecord("00000", 44566.0, 21)));
+        ASSERT_TRUE(vx::test::writeBytes(history, test::drawRecordBytes("92345", 44564.0, 1) + test::drawRecordBytes("12340", 44565.0, 11)
+                                                      + test::drawRecordBytes("00000", 44566.0, 21)));
         ASSERT_TRUE(vx::test::writeBytes(monday, ticketRecord({{1, 3, 1, {1, 2, 3}}, {3, 2, 4, {5, 60}}}, "12345", 1)));
         ASSERT_TRUE(vx::test::writeBytes(other, ticketRecord({{2, 2, 1, {11, 12}}})));
     }
