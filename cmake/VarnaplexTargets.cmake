@@ -17,9 +17,6 @@ function(vx_add_gtest name)
     add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE varnaplex_options varnaplex_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
-    target_compile_definitions(${name} PRIVATE
-        VARNAPLEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        VARNAPLEX_SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
     add_test(NAME ${name} COMMAND ${name})
 endfunction()
 
@@ -29,9 +26,6 @@ function(vx_add_qtest name)
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE varnaplex_options varnaplex_testsupport ${ARG_LIBS} Qt6::Test)
-    target_compile_definitions(${name} PRIVATE
-        VARNAPLEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        VARNAPLEX_SHARED_DATA_DIR="${PROJECT_SOURCE_DIR}/../shared/data")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

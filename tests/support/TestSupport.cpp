@@ -11,9 +11,9 @@
 
 namespace vx::test {
 
-QString sharedCsvPath()
+QString realDrawsCsvPath()
 {
-    return QStringLiteral(VARNAPLEX_SHARED_DATA_DIR) + QStringLiteral("/keno-draws-2022-2025.csv");
+    return QStringLiteral(VARNAPLEX_REAL_DRAWS_CSV);
 }
 
 TempDataFolder::TempDataFolder()

@@ -22,8 +22,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-// The real draws of 2022 to 2025 shipped beside the project.
-QString sharedCsvPath();
+// The real draws of 03.01.2022 to 29.12.2025 that ship as the starter history.
+QString realDrawsCsvPath();
 
 bool writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray readBytes(const QString &path);

@@ -154,7 +154,7 @@ TEST_F(CliEvaluate, RealHistoryAgreesWithAHitCountDoneByHand)
 {
     std::vector<TGewZahlen> draws;
     QString error;
-    ASSERT_TRUE(cli::parseDrawCsv(vx::test::readBytes(vx::test::sharedCsvPath()), draws, error))
+    ASSERT_TRUE(cli::parseDrawCsv(vx::test::readBytes(vx::test::realDrawsCsvPath()), draws, error))
         << error.toStdString();
     ASSERT_EQ(draws.size(), 1457u);
     const QString real = folder.file(u"echt.tpp"_s);

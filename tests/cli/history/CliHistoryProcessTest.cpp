@@ -34,7 +34,7 @@ TEST(Tool, ImportCheckAndExportTheShippedHistory)
     TempDataFolder dir;
     const QString tpp = dir.file(u"KenoZahlen.tpp"_s);
 
-    const CliResult import = runBinary({u"history"_s, u"import-csv"_s, sharedCsvPath(), tpp});
+    const CliResult import = runBinary({u"history"_s, u"import-csv"_s, realDrawsCsvPath(), tpp});
     ASSERT_EQ(import.code, 0) << import.err.toStdString();
 
     const CliResult check = runBinary({u"history"_s, u"check"_s, tpp});

@@ -154,11 +154,11 @@ TEST(RoundTrip, ShippedHistoryComesBackLineForLine)
 {
     TempDataFolder dir;
     const QString tpp = dir.file(u"KenoZahlen.tpp"_s);
-    const CliResult r = runTool({u"history"_s, u"import-csv"_s, sharedCsvPath(), tpp});
+    const CliResult r = runTool({u"history"_s, u"import-csv"_s, realDrawsCsvPath(), tpp});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(readBytes(tpp).size(), 1457 * 40);
 
-    const QString original = QString::fromUtf8(readBytes(sharedCsvPath()));
+    const QString original = QString::fromUtf8(readBytes(realDrawsCsvPath()));
     QStringList expected = original.split(u'\n');
     if (expected.last().isEmpty())
         expected.removeLast();

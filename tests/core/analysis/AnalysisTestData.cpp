@@ -42,10 +42,10 @@ TGewZahlen drawOf(std::initializer_list<int> numbers, double day, const QString 
     return d;
 }
 
-std::vector<TGewZahlen> sharedCsvDraws()
+std::vector<TGewZahlen> realDraws()
 {
     std::vector<TGewZahlen> draws;
-    QFile file(sharedCsvPath());
+    QFile file(realDrawsCsvPath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return draws;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);

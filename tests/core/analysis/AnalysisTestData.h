@@ -18,7 +18,7 @@ std::vector<TGewZahlen> randomDraws(int count, std::uint32_t seed, int poolSize 
 // One draw with the given numbers in the given order (the rest 0).
 TGewZahlen drawOf(std::initializer_list<int> numbers, double day = 44564.0, const QString &plus5 = {});
 
-// The real draws of /work/shared/data (dd.mm.yyyy;n1;..;n20, no Plus 5).
-std::vector<TGewZahlen> sharedCsvDraws();
+// The real draws shipped as the starter history (dd.mm.yyyy;n1;..;n20, no Plus 5).
+std::vector<TGewZahlen> realDraws();
 
 } // namespace vx::test

@@ -50,7 +50,7 @@ void expectSameAsPlain(const std::vector<TGewZahlen> &draws, const RankingReques
 
 TEST(CombinationRanking, AgreesWithThePlainRankingOnTheRealDraws)
 {
-    const std::vector<TGewZahlen> csv = test::sharedCsvDraws();
+    const std::vector<TGewZahlen> csv = test::realDraws();
     ASSERT_EQ(csv.size(), 1457u);
     for (int k : {2, 3}) {
         SCOPED_TRACE(k);
@@ -78,7 +78,7 @@ TEST(CombinationRanking, AgreesWithThePlainRankingOnRandomHistories)
 
 TEST(CombinationRanking, PairsFillTheTopsAndFlopsFromTheRest)
 {
-    const std::vector<TGewZahlen> csv = test::sharedCsvDraws();
+    const std::vector<TGewZahlen> csv = test::realDraws();
     const RankingResult result = runRanking(csv, rankingOf(2, 0, int(csv.size()) - 1));
     ASSERT_EQ(result.tops.size(), 1000u);
     // Pairs that once entered the Tops are not offered to the Flops, so the
@@ -162,7 +162,7 @@ TEST(CombinationRanking, Refusals)
 
 TEST(CombinationRanking, AbortLeavesNoResultsAndTheNextRunWorks)
 {
-    const std::vector<TGewZahlen> csv = test::sharedCsvDraws();
+    const std::vector<TGewZahlen> csv = test::realDraws();
     const int last = int(csv.size()) - 1;
     RankingRequest request = rankingOf(5, 0, last);
     request.progressInterval = std::chrono::milliseconds(1);

@@ -172,7 +172,7 @@ TEST(CombinationSearch, AgreesWithTestingEveryCandidateAgainstEveryDraw)
         int start, end;
         int pool;
     };
-    const std::vector<TGewZahlen> csv = test::sharedCsvDraws();
+    const std::vector<TGewZahlen> csv = test::realDraws();
     ASSERT_FALSE(csv.empty());
     const std::vector<Case> cases = {{"csv", csv, 0, int(csv.size()) - 1, 70},
                                      {"random wide", test::randomDraws(300, 11), 20, 280, 70},

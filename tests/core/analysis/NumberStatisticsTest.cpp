@@ -24,7 +24,7 @@ struct PeriodCase
 std::vector<PeriodCase> periodCases()
 {
     std::vector<PeriodCase> cases;
-    const std::vector<TGewZahlen> csv = test::sharedCsvDraws();
+    const std::vector<TGewZahlen> csv = test::realDraws();
     cases.push_back({"csv whole", csv, 0, int(csv.size()) - 1});
     cases.push_back({"csv middle", csv, 300, 420});
     for (std::uint32_t seed : {1u, 2u, 3u}) {
