@@ -610,26 +610,33 @@ void TFAuswertung::BSave1Click()
             record.GZ[std::size_t(pos++)] = std::uint8_t(n);
     record.setPlus5Text(m_edit1->text());
 
+    // A draw added with "Neue Zahlen" is written only once it has its
+    // numbers: correcting an older draw meanwhile leaves it pending instead
+    // of storing an empty draw in the history.
+    const bool savesAddedDraw = m_newDraw && std::size_t(i) == draws.size() - 1;
+    const std::size_t count = m_newDraw && !savesAddedDraw ? draws.size() - 1 : draws.size();
+    std::vector<TGewZahlen> stored(draws.begin(), draws.begin() + std::ptrdiff_t(count));
     QStringList dates;
-    for (int j = 0; j < m_combo1->count(); ++j)
+    for (int j = 0; j < int(count); ++j)
         dates.append(m_combo1->itemText(j));
     QString error;
-    if (!KenoZahlenSchreiben(historyPath(), draws, dates, &error)) {
+    if (!KenoZahlenSchreiben(historyPath(), stored, dates, &error)) {
         // Nothing was written: the draw in memory stays as it was too.
         draws[std::size_t(i)] = before;
         dialogs().error(this, error);
         return;
     }
+    std::copy(stored.begin(), stored.end(), draws.begin());
 
-    if (m_newDraw) {
+    if (savesAddedDraw) {
         const QString date = dates.back();
         for (QComboBox *box : {m_comboBox1, m_combo2}) {
             box->addItem(date);
             box->setCurrentIndex(box->count() - 1);
         }
+        m_newDraw = false;
         Q_EMIT drawDateAppended(date);
     }
-    m_newDraw = false;
 }
 
 // --- Tickets ----------------------------------------------------------------

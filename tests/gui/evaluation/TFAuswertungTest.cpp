@@ -235,6 +235,37 @@ private Q_SLOTS:
         QCOMPARE(child<QComboBox>(u"Combo2"_s)->count(), 3);
     }
 
+    void correctionWhileANewDrawIsPendingKeepsItPending()
+    {
+        writeHistory(3);
+        openWindow();
+        child<QPushButton>(u"BNeu"_s)->click();
+        auto *combo1 = child<QComboBox>(u"Combo1"_s);
+        combo1->setCurrentIndex(1); // correct an older draw first
+        m_window->BLot50UrClick(2);
+        m_window->BLot50UrClick(70);
+        child<QPushButton>(u"BSave1"_s)->click();
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QCOMPARE(recordsInFile(), 3); // no empty draw in the file
+        QVERIFY(m_window->newDrawPending());
+        QCOMPARE(child<QComboBox>(u"ComboBox1"_s)->count(), 3);
+        DrawHistory saved;
+        QVERIFY(loadDrawHistory(historyPath(), saved));
+        QCOMPARE(int(saved.draws[1].GZ.back()), 70);
+
+        combo1->setCurrentIndex(3); // then complete the added draw
+        for (int n = 31; n <= 50; ++n)
+            m_window->BLot50UrClick(n);
+        child<QLineEdit>(u"Edit1"_s)->setText(u"55555"_s);
+        child<QPushButton>(u"BSave1"_s)->click();
+        QCOMPARE(recordsInFile(), 4);
+        QVERIFY(loadDrawHistory(historyPath(), saved = {}));
+        QCOMPARE(dateText(saved.draws.back().datum), u"06.01.2022"_s);
+        QCOMPARE(saved.draws[1].GZ.back(), std::uint8_t(70));
+        QCOMPARE(child<QComboBox>(u"ComboBox1"_s)->currentText(), u"06.01.2022"_s);
+        QVERIFY(!m_window->newDrawPending());
+    }
+
     void emptyDataFolderStartsAndDatesNewDrawToday()
     {
         openWindow();
