@@ -18,6 +18,7 @@ function(vx_add_gtest name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE varnaplex_options varnaplex_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
     add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
 
 # vx_add_qtest(<name> SOURCES ... LIBS ...): window tests, run offscreen.
@@ -27,7 +28,7 @@ function(vx_add_qtest name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE varnaplex_options varnaplex_testsupport ${ARG_LIBS} Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
 # vx_add_benchmark(<name> SOURCES ... LIBS ...)

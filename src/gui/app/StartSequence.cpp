@@ -3,6 +3,7 @@
 #include "app/AppConstants.h"
 #include "app/Folders.h"
 #include "gui/app/StarterData.h"
+#include "gui/analysis/TFAnalyse.h"
 #include "gui/app/TFStart.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/common/UserDialogs.h"
@@ -14,7 +15,7 @@ namespace vx {
 
 void registerWindows()
 {
-    // Windows join here as they become part of the program.
+    registerAnalyseWindow();
 }
 
 StartedWindows startApplication(int fadeStepMs)

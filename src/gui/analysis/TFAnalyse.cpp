@@ -1,0 +1,598 @@
+#include "gui/analysis/TFAnalyse.h"
+
+#include "analysis/CombinationIndex.h"
+#include "analysis/CombinationSearch.h"
+#include "app/AppConstants.h"
+#include "app/AppState.h"
+#include "common/GermanFormat.h"
+
+#include "gui/analysis/AnalyseNumberField.h"
+#include "gui/analysis/AnalyseRankingModel.h"
+#include "gui/analysis/AnalyseRankingRunner.h"
+#include "gui/analysis/AnalyseSearchModel.h"
+#include "gui/analysis/AnalyseStyle.h"
+#include "gui/common/Colours.h"
+#include "gui/common/GridSetup.h"
+#include "gui/common/Routing.h"
+#include "gui/common/SystemServices.h"
+#include "gui/common/UserDialogs.h"
+#include "gui/common/WindowRouter.h"
+#include "gui/evaluation/TFAuswertung.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vx {
+
+namespace {
+
+constexpr int kHelpContext = 1013;
+constexpr int kRowHeight = 18;
+// The partner page behind the picture at the right of the toolbar.
+constexpr auto kPartnerPageUrl = "https://www.varnaplex.de/partner/";
+
+enum RankingPicture { StartPicture = 0, AbortPicture = 1 };
+
+QComboBox *choiceBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(false);
+    box->setPlaceholderText(dateListPrompt()); // "wählen..."
+    box->setMaxVisibleItems(24);
+    return box;
+}
+
+QLabel *panel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumHeight(22);
+    return label;
+}
+
+QLabel *greenPanel(const QString &name, QWidget *parent)
+{
+    QLabel *label = panel(name, QString(), parent);
+    paintAnalysePanel(label, kAnalysePanelGreen, kAnalyseLime, true);
+    return label;
+}
+
+QTableView *grid(const QString &name, QAbstractItemModel *model, std::initializer_list<int> widths, QWidget *parent)
+{
+    auto *view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setModel(model);
+    setUpGrid(view, kRowHeight);
+    int column = 0;
+    for (int width : widths)
+        setGridColumnWidth(view, column++, width);
+    return view;
+}
+
+// LInfo while a search runs; the finished text comes with the result.
+QString searchingText(const SearchRequest &request)
+{
+    const int s = MengenAnzahl(request.selection);
+    const QString tail = QString::number(s) + u" Zahlen gesucht"_s;
+    if (request.mode == SearchMode::Occurrence)
+        return u"Es wird nach dem Auftreten einer Kombination aus "_s + tail;
+    return u"Es wird nach dem Auftreten von "_s + formatInteger(binomial(s, request.size)) + u' '
+        + kenoTypeWord(request.size) + u"er- Kombinationen aus "_s + tail;
+}
+
+} // namespace
+
+TFAnalyse::TFAnalyse(QWidget *parent)
+    : QMainWindow(parent)
+    , m_searchModel(new AnalyseSearchModel(this))
+    , m_topsModel(new AnalyseRankingModel(this))
+    , m_flopsModel(new AnalyseRankingModel(this))
+    , m_runner(new AnalyseRankingRunner(this))
+{
+    setObjectName(u"TFAnalyse"_s);
+    createMenuAndToolbar();
+
+    auto *central = new QWidget(this);
+    auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(0, 0, 8, 8);
+    QWidget *left = createLeftPanel();
+    columns->addWidget(left, 0);
+    auto *right = new QVBoxLayout;
+    right->setContentsMargins(0, 10, 0, 0);
+    right->addWidget(createSearchResult(), 1);
+    right->addWidget(createRankingGroup(), 0);
+    columns->addLayout(right, 1);
+    setCentralWidget(central);
+
+    fillPeriodLists(0);
+
+    connect(m_runner, &AnalyseRankingRunner::progressed, this, [this](qint64 done, qint64 total) {
+        m_pBar->setValue(int(done));
+        Q_EMIT rankingProgressed(done, total);
+    });
+    connect(m_runner, &AnalyseRankingRunner::finished, this, &TFAnalyse::rankingFinished);
+    connect(m_runner, &AnalyseRankingRunner::ended, this, &TFAnalyse::rankingEnded);
+    if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung)))
+        connect(main, &TFAuswertung::drawDateAppended, this, &TFAnalyse::drawDateAppended);
+
+    const QSize hint = sizeHint();
+    resize(qMax(left->width() + 606, hint.width()), qMax(600 + menuBar()->sizeHint().height(), hint.height()));
+    setWindowTitle(vx::windowTitle(WindowTitle::Analyse));
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+}
+
+TFAnalyse::~TFAnalyse() = default;
+
+// --- Layout ---------------------------------------------------------------
+
+void TFAnalyse::createMenuAndToolbar()
+{
+    auto *bar = new QToolBar(this);
+    bar->setObjectName(u"PMenu"_s);
+    bar->setMovable(false);
+    bar->setIconSize(QSize(32, 32));
+    addToolBar(Qt::TopToolBarArea, bar);
+
+    connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s), &QAction::triggered,
+        this, &QWidget::close);
+    struct Button
+    {
+        QString name;
+        QStyle::StandardPixmap picture;
+        QString hint;
+        std::optional<WindowId> window; // none: the calculator
+    };
+    const Button buttons[] = {
+        {u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s, WindowId::Eingabe},
+        {u"BDruck"_s, QStyle::SP_DriveFDIcon, u"Spielscheine drucken"_s, WindowId::Druck},
+        {u"BStatistik"_s, QStyle::SP_FileDialogDetailedView, u"Statistik für die Gewinnreihen aufrufen..."_s,
+            WindowId::Statistik1},
+        {u"BTippcenter"_s, QStyle::SP_DialogYesButton, u"Tipp-Center"_s, WindowId::Tippcenter},
+        {u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s, WindowId::Update},
+        {u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s, WindowId::Kal},
+        {u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s, WindowId::NueberK},
+        {u"BCalc"_s, QStyle::SP_ComputerIcon, u"Taschenrechner"_s, std::nullopt},
+        {u"BOptionen"_s, QStyle::SP_FileDialogDetailedView, u"Einstellungen für das Programm vornehmen..."_s,
+            WindowId::Optionen},
+    };
+    for (const Button &b : buttons) {
+        QAction *action = addToolButton(bar, b.name, b.picture, b.hint);
+        if (b.window)
+            routeTo(action, *b.window);
+        else
+            startsCalculator(action, this);
+    }
+    auto *spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    opensHelp(addToolButton(bar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), kHelpContext);
+    auto *partner = new QToolButton(bar);
+    partner->setObjectName(u"Image5"_s);
+    partner->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    partner->setIconSize(QSize(32, 32));
+    partner->setAutoRaise(true);
+    partner->setCursor(Qt::PointingHandCursor);
+    bar->addWidget(partner);
+    connect(partner, &QToolButton::clicked, this, &TFAnalyse::Image5Click);
+
+    QMenuBar *menus = menuBar();
+    menus->setObjectName(u"MM1"_s);
+    QMenu *datei = menus->addMenu(u"&Datei"_s);
+    connect(datei->addAction(u"&Beenden"_s), &QAction::triggered, this, &QWidget::close);
+    QMenu *tipps = menus->addMenu(u"&Tippreihen bilden"_s);
+    routeTo(tipps->addAction(u"&Eingabe"_s), WindowId::Eingabe);
+    routeTo(tipps->addAction(u"&Tippcenter"_s), WindowId::Tippcenter);
+    QMenu *analyse = menus->addMenu(u"&Analyse"_s);
+    routeTo(analyse->addAction(u"&Gewinnauswertung"_s), WindowId::Auswertung);
+    routeTo(analyse->addAction(u"Gewinnreihen-&Statistik"_s), WindowId::Statistik1);
+    analyse->addAction(u"Tippreihen-&Analyse"_s)->setEnabled(false);
+    QMenu *update = menus->addMenu(u"A&ktualisierung"_s);
+    routeTo(update->addAction(u"&Allgemeine Aktualisierungsprüfung"_s), WindowId::Update);
+    routeTo(update->addAction(u"&Manuelle Quotenaktualisierung"_s), WindowId::Gewinnzahlen);
+    QMenu *tools = menus->addMenu(u"T&ools"_s);
+    routeTo(tools->addAction(u"&Kalender"_s), WindowId::Kal);
+    routeTo(tools->addAction(u"&n über k"_s), WindowId::NueberK);
+    startsCalculator(tools->addAction(u"&Taschenrechner"_s), this);
+    QMenu *extras = menus->addMenu(u"E&xtras"_s);
+    routeTo(extras->addAction(u"Programm&einstellungen"_s), WindowId::Optionen);
+    QMenu *hilfe = menus->addMenu(u"&Hilfe"_s);
+    opensHelp(hilfe->addAction(u"&Inhalt"_s), 1001);
+    opensHelp(hilfe->addAction(u"&Hilfe benutzen"_s), kHelpContext);
+}
+
+QWidget *TFAnalyse::createLeftPanel()
+{
+    auto *left = new QWidget;
+    left->setObjectName(u"PLinks"_s);
+    auto *layout = new QVBoxLayout(left);
+    layout->setContentsMargins(10, 10, 10, 0);
+    layout->setSpacing(10);
+    m_field = new AnalyseNumberField(left);
+    layout->addWidget(m_field);
+    layout->addWidget(createSearchSettings());
+    m_lInfo = new QLabel(left);
+    m_lInfo->setObjectName(u"LInfo"_s);
+    m_lInfo->setWordWrap(true);
+    auto *pInfo = greenPanel(u"PInfo"_s, left);
+    pInfo->setMinimumHeight(40);
+    auto *infoLayout = new QVBoxLayout(pInfo);
+    infoLayout->setContentsMargins(4, 2, 4, 2);
+    infoLayout->addWidget(m_lInfo);
+    layout->addWidget(pInfo);
+    m_pBar2 = new QProgressBar(left);
+    m_pBar2->setObjectName(u"PBar2"_s);
+    m_pBar2->setTextVisible(false);
+    m_pBar2->setFixedHeight(16);
+    layout->addWidget(m_pBar2);
+    layout->addStretch();
+    left->setFixedWidth(m_field->width() + 20);
+    return left;
+}
+
+QWidget *TFAnalyse::createSearchSettings()
+{
+    auto *gr1 = new QGroupBox(u"Such-Modalitäten"_s);
+    gr1->setObjectName(u"Gr1"_s);
+    gr1->setFixedWidth(m_field->width());
+    auto *layout = new QGridLayout(gr1);
+    m_rg1 = new QRadioButton(u"Nur Auftreten der Auswahl suchen"_s, gr1);
+    m_rg1->setObjectName(u"RG1"_s);
+    m_rg1->setChecked(true);
+    m_rg2 = new QRadioButton(u"Aus der Auswahl alle Kombi-\nnationen suchen aus..."_s, gr1);
+    m_rg2->setObjectName(u"RG2"_s);
+    m_comboAuswahl = choiceBox(u"ComboAuswahl"_s, gr1);
+    for (int i = kMinSearchSize; i <= kMaxSearchSize; ++i)
+        m_comboAuswahl->addItem(QString::number(i) + u" Zahlen"_s);
+    m_comboAuswahl->setCurrentIndex(-1);
+    layout->addWidget(m_rg1, 0, 0, 1, 3);
+    layout->addWidget(m_rg2, 1, 0, 1, 2);
+    layout->addWidget(m_comboAuswahl, 1, 2);
+
+    layout->addWidget(new QLabel(u"Auswertungszeitraum"_s, gr1), 2, 0, 1, 3);
+    layout->addWidget(new QLabel(u"Datum"_s, gr1), 3, 1);
+    layout->addWidget(new QLabel(u"von:"_s, gr1), 4, 0);
+    m_combo1 = choiceBox(u"Combo1"_s, gr1);
+    layout->addWidget(m_combo1, 4, 1);
+    layout->addWidget(new QLabel(u"bis:"_s, gr1), 5, 0);
+    m_combo2 = choiceBox(u"Combo2"_s, gr1);
+    layout->addWidget(m_combo2, 5, 1);
+    m_bSuche = new QPushButton(u"Suchen"_s, gr1);
+    m_bSuche->setObjectName(u"BSuche"_s);
+    m_bSuche->setMinimumHeight(38);
+    layout->addWidget(m_bSuche, 4, 2, 2, 1);
+    layout->setColumnStretch(1, 1);
+
+    connect(m_comboAuswahl, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            m_rg2->setChecked(true);
+    });
+    connect(m_combo1, &QComboBox::currentIndexChanged, this, [this](int index) { m_start = index; });
+    connect(m_combo2, &QComboBox::currentIndexChanged, this, [this](int index) { m_end = index; });
+    connect(m_bSuche, &QPushButton::clicked, this, &TFAnalyse::BSucheClick);
+    return gr1;
+}
+
+QWidget *TFAnalyse::createSearchResult()
+{
+    auto *area = new QWidget;
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_pOben = panel(u"POben"_s, u"  Suchergebnis"_s, area);
+    QFont bold = m_pOben->font();
+    bold.setBold(true);
+    m_pOben->setFont(bold);
+    layout->addWidget(m_pOben);
+    // The date column widens for fonts in which a date needs more than its 65 pixels.
+    const int dateWidth = qMax(65, area->fontMetrics().horizontalAdvance(u"00.00.0000"_s) + 8);
+    m_g1 = grid(u"G1"_s, m_searchModel, {dateWidth, 40}, area);
+    for (int c = SearchResult::FirstNumberColumn; c < SearchResult::ColumnCount; ++c)
+        setGridColumnWidth(m_g1, c, 22);
+    m_g1->setMinimumHeight(120);
+    layout->addWidget(m_g1, 1);
+    m_pErgebnis = greenPanel(u"PErgebnis"_s, area);
+    layout->addWidget(m_pErgebnis);
+    return area;
+}
+
+QWidget *TFAnalyse::createRankingGroup()
+{
+    auto *group = new QGroupBox(u"Häufigste und seltenste Kombinationen aus 2, 3, 4 und 5 Zahlen"_s);
+    group->setObjectName(u"GrRanking"_s);
+    auto *layout = new QHBoxLayout(group);
+    layout->addWidget(createRankingControls());
+
+    auto list = [group](const QString &headerName, const QString &header, QTableView *view) {
+        auto *column = new QVBoxLayout;
+        column->setSpacing(0);
+        QLabel *title = panel(headerName, header, group);
+        title->setAlignment(Qt::AlignCenter);
+        column->addWidget(title);
+        column->addWidget(view);
+        return column;
+    };
+    m_gk1 = grid(u"GK1"_s, m_topsModel, {45, 95, 45}, group);
+    m_gk2 = grid(u"GK2"_s, m_flopsModel, {45, 95, 45}, group);
+    for (QTableView *view : {m_gk1, m_gk2}) {
+        view->setMinimumHeight(9 * kRowHeight + 30);
+        view->setMinimumWidth(view->horizontalHeader()->length() + 24);
+    }
+    m_pBar = new QProgressBar(group);
+    m_pBar->setObjectName(u"PBar"_s);
+    m_pBar->setOrientation(Qt::Vertical);
+    m_pBar->setTextVisible(false);
+    m_pBar->setFixedWidth(14);
+    layout->addLayout(list(u"Panel5"_s, u"Tops"_s, m_gk1));
+    layout->addWidget(m_pBar);
+    layout->addLayout(list(u"Panel7"_s, u"Flops"_s, m_gk2));
+    return group;
+}
+
+QWidget *TFAnalyse::createRankingControls()
+{
+    auto *controls = new QWidget;
+    auto *layout = new QVBoxLayout(controls);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *label7 = new QLabel(u"Kombination aus"_s, controls);
+    label7->setObjectName(u"Label7"_s);
+    layout->addWidget(label7);
+    m_comboKombi = choiceBox(u"ComboKombi"_s, controls);
+    for (int k = kMinRankingSize; k <= kMaxRankingSize; ++k)
+        m_comboKombi->addItem(QString::number(k) + u" Zahlen"_s);
+    m_comboKombi->setCurrentIndex(-1);
+    layout->addWidget(m_comboKombi);
+
+    auto *rgAusw = new QGroupBox(u"Auswertungszeitraum"_s, controls);
+    rgAusw->setObjectName(u"RGAusw"_s);
+    auto *radios = new QVBoxLayout(rgAusw);
+    m_rgAusw = new QButtonGroup(rgAusw);
+    const QStringList items{u"gesamt"_s, u"wie links festgelegt"_s};
+    for (int i = 0; i < items.size(); ++i) {
+        auto *radio = new QRadioButton(items[i], rgAusw);
+        radio->setObjectName(u"RGAusw"_s + QString::number(i));
+        radio->setChecked(i == 0);
+        m_rgAusw->addButton(radio, i);
+        radios->addWidget(radio);
+    }
+    layout->addWidget(rgAusw);
+
+    m_bStart = new QPushButton(controls);
+    m_bStart->setObjectName(u"BStart"_s);
+    m_bStart->setMinimumHeight(38);
+    setRankingIdle(true);
+    connect(m_bStart, &QPushButton::clicked, this, &TFAnalyse::BStartClick);
+    layout->addWidget(m_bStart);
+
+    m_pStatus = panel(u"PStatus"_s, QString(), controls);
+    m_pStatus->setAlignment(Qt::AlignCenter);
+    setRankingStatus(RankingStatus::Waiting);
+    m_pRoutinen = panel(u"PRoutinen"_s, u"Prüfroutinen:"_s, controls);
+    m_pErwartung = panel(u"PErwartung"_s, u"Erwartungswert:"_s, controls);
+    m_pDauer = panel(u"PDauer"_s, u"Dauer:"_s, controls);
+    for (QLabel *l : {m_pStatus, m_pRoutinen, m_pErwartung, m_pDauer})
+        layout->addWidget(l);
+    layout->addStretch();
+    return controls;
+}
+
+// --- Period lists ---------------------------------------------------------
+
+void TFAnalyse::fillPeriodLists(int startChoice)
+{
+    const std::vector<TGewZahlen> &draws = appState().history.draws;
+    {
+        const QSignalBlocker block1(m_combo1);
+        const QSignalBlocker block2(m_combo2);
+        m_combo1->clear();
+        m_combo1->addItems(DatumListeFuellen(draws, 1));
+        m_combo2->clear();
+        m_combo2->addItems(DatumListeFuellen(draws, 0));
+        m_combo1->setCurrentIndex(m_combo1->count() > 0 ? qBound(0, startChoice, m_combo1->count() - 1) : -1);
+        m_combo2->setCurrentIndex(m_combo2->count() - 1);
+    }
+    m_start = qMax(0, m_combo1->currentIndex());
+    m_end = m_combo2->currentIndex();
+}
+
+void TFAnalyse::refillPeriodLists()
+{
+    fillPeriodLists(0);
+}
+
+void TFAnalyse::drawDateAppended()
+{
+    // The saved draw joins both lists; the chosen start stays and the new
+    // draw becomes the end.
+    fillPeriodLists(m_combo1->currentIndex());
+}
+
+// --- Search ---------------------------------------------------------------
+
+void TFAnalyse::BMusterClick(int number)
+{
+    m_field->BMusterClick(number);
+}
+
+void TFAnalyse::BitBtn5Click()
+{
+    m_field->clearSelection();
+}
+
+void TFAnalyse::BSucheClick()
+{
+    if (m_searching)
+        return; // a click taken while the running search lets events run
+    SearchRequest request;
+    request.selection = m_field->selection();
+    request.mode = m_rg2->isChecked() ? SearchMode::Combinations : SearchMode::Occurrence;
+    request.size = m_comboAuswahl->currentIndex() + kMinSearchSize;
+    request.start = m_start;
+    request.end = m_end;
+    // The search keeps its own copy: events run while it works.
+    const std::vector<TGewZahlen> draws = appState().history.draws;
+
+    const SearchRefusal refusal = checkSearchRequest(request, int(draws.size()));
+    if (refusal == SearchRefusal::Period) {
+        dialogs().error(this, searchRefusalMessage(refusal));
+        return;
+    }
+    const int n = request.end - request.start + 1;
+    m_pBar2->setRange(0, qMax(1, n - 1));
+    m_pBar2->setValue(0);
+    if (request.mode == SearchMode::Combinations)
+        m_searchModel->blank();
+    if (refusal != SearchRefusal::None) {
+        dialogs().error(this, searchRefusalMessage(refusal));
+        return;
+    }
+
+    m_searching = true;
+    m_lInfo->setText(searchingText(request));
+    SearchResult result = runSearch(draws, request, [this](qint64 done, qint64) {
+        m_pBar2->setValue(int(qMin<qint64>(done, m_pBar2->maximum())));
+        QCoreApplication::processEvents();
+        return true;
+    });
+    m_searching = false;
+
+    m_pErgebnis->setText(result.resultText());
+    m_lInfo->setText(result.infoText(true));
+    m_pOben->setText(result.headerText());
+    m_searchModel->setResult(std::move(result));
+    m_g1->scrollToTop();
+}
+
+void TFAnalyse::Image5Click()
+{
+    if (!systemServices().internetConnected()) {
+        dialogs().information(this, u"Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."_s);
+        return;
+    }
+    systemServices().openUrl(QUrl(QString::fromLatin1(kPartnerPageUrl)));
+}
+
+// --- Ranking --------------------------------------------------------------
+
+bool TFAnalyse::rankingRunning() const
+{
+    return m_runner->isRunning();
+}
+
+bool TFAnalyse::rankingWorkerBusy() const
+{
+    return m_runner->isWorkerBusy();
+}
+
+void TFAnalyse::setRankingIdle(bool idle)
+{
+    const RankingPicture picture = idle ? StartPicture : AbortPicture;
+    m_bStart->setText(idle ? u"Start"_s : u"Abbruch"_s);
+    m_bStart->setIcon(style()->standardIcon(idle ? QStyle::SP_MediaPlay : QStyle::SP_MediaStop));
+    m_bStart->setProperty("ImageIndex", int(picture));
+}
+
+void TFAnalyse::setRankingStatus(RankingStatus status)
+{
+    m_pStatus->setText(rankingStatusText(status));
+    paintAnalysePanel(m_pStatus, toColor(rankingStatusColour(status)), Qt::black, false);
+}
+
+void TFAnalyse::clearRankingGrids()
+{
+    m_topsModel->clear();
+    m_flopsModel->clear();
+}
+
+void TFAnalyse::BStartClick()
+{
+    if (m_runner->isRunning()) {
+        abortRanking();
+        return;
+    }
+    const std::vector<TGewZahlen> &draws = appState().history.draws;
+    if (draws.empty())
+        return;
+    if (m_comboKombi->currentIndex() < 0) {
+        dialogs().error(this, searchRefusalMessage(SearchRefusal::NoSize));
+        return;
+    }
+    RankingRequest request;
+    request.size = m_comboKombi->currentIndex() + kMinRankingSize;
+    request.start = 0;
+    request.end = int(draws.size()) - 1;
+    if (m_rgAusw->checkedId() == 1) {
+        request.start = m_start;
+        request.end = m_end;
+    }
+    // Refused before anything changes, so the status never claims a run.
+    if (request.end < request.start || request.start < 0 || request.end >= int(draws.size())) {
+        dialogs().error(this, periodRefusalMessage());
+        return;
+    }
+
+    if (m_topsModel->holdsCombinations() || m_flopsModel->holdsCombinations())
+        clearRankingGrids();
+    setRankingIdle(false);
+    setRankingStatus(RankingStatus::Checking);
+    m_rankingClock.start();
+
+    const int n = request.end - request.start + 1;
+    m_pErwartung->setText(rankingExpectationText(n, request.size));
+    m_pRoutinen->setText(rankingChecksText(n, request.size));
+    m_pBar->setRange(0, int(binomial(70, request.size)));
+    m_pBar->setValue(0);
+    m_runner->start(draws, std::move(request));
+}
+
+void TFAnalyse::abortRanking()
+{
+    m_runner->abort();
+    setRankingStatus(RankingStatus::Aborted);
+    clearRankingGrids();
+    m_pBar->setValue(0);
+    setRankingIdle(true);
+}
+
+void TFAnalyse::rankingFinished(const RankingResult &result)
+{
+    setRankingIdle(true);
+    if (result.outcome != RankingOutcome::Finished) {
+        m_pBar->setValue(0);
+        return;
+    }
+    m_pBar->setValue(m_pBar->maximum());
+    m_pDauer->setText(rankingDurationText(m_rankingClock.elapsed()));
+    m_topsModel->setList(result.tops);
+    m_flopsModel->setList(result.flops);
+    setRankingStatus(RankingStatus::Finished);
+}
+
+void registerAnalyseWindow()
+{
+    WindowRouter::instance().registerWindow(
+        WindowId::Analyse, u"TFAnalyse"_s, WindowRouter::Mode::OpenOrRestore, [] { return new TFAnalyse; });
+}
+
+} // namespace vx

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "analysis/CombinationRanking.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QToolBar;
+
+namespace vx {
+
+class AnalyseNumberField;
+class AnalyseRankingModel;
+class AnalyseRankingRunner;
+class AnalyseSearchModel;
+
+// The analysis window: the search of the draw history for chosen numbers
+// or their combinations (left and upper right), and the ranking of the
+// most and least frequent combinations of 2 to 5 numbers (lower right).
+class TFAnalyse : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TFAnalyse(QWidget *parent = nullptr);
+    ~TFAnalyse() override;
+
+    // Search.
+    void BMusterClick(int number);
+    void BitBtn5Click();
+    void BSucheClick();
+    // Ranking: starts a run, or aborts the running one.
+    void BStartClick();
+    void Image5Click();
+    // The draw history was replaced (online update): the period lists are
+    // filled anew, from the oldest to the newest draw.
+    void refillPeriodLists();
+
+    AnalyseNumberField *numberField() const { return m_field; }
+    AnalyseSearchModel *searchModel() const { return m_searchModel; }
+    AnalyseRankingModel *topsModel() const { return m_topsModel; }
+    AnalyseRankingModel *flopsModel() const { return m_flopsModel; }
+    int startIndex() const { return m_start; }
+    int endIndex() const { return m_end; }
+    bool rankingRunning() const;
+    // The worker of the latest ranking run has not ended yet.
+    bool rankingWorkerBusy() const;
+
+Q_SIGNALS:
+    void rankingProgressed(qint64 done, qint64 total);
+    // The worker of the latest run has ended: finished, or wound down after an abort.
+    void rankingEnded(bool completed);
+
+private:
+    void createMenuAndToolbar();
+    QWidget *createLeftPanel();
+    QWidget *createSearchSettings();
+    QWidget *createSearchResult();
+    QWidget *createRankingGroup();
+    QWidget *createRankingControls();
+    void fillPeriodLists(int startChoice);
+    void drawDateAppended();
+    void abortRanking();
+    void rankingFinished(const RankingResult &result);
+    void setRankingIdle(bool idle);
+    void setRankingStatus(RankingStatus status);
+    void clearRankingGrids();
+
+    AnalyseNumberField *m_field = nullptr;
+    QRadioButton *m_rg1 = nullptr;
+    QRadioButton *m_rg2 = nullptr;
+    QComboBox *m_comboAuswahl = nullptr;
+    QComboBox *m_combo1 = nullptr;
+    QComboBox *m_combo2 = nullptr;
+    QPushButton *m_bSuche = nullptr;
+    QLabel *m_lInfo = nullptr;
+    QProgressBar *m_pBar2 = nullptr;
+    QLabel *m_pOben = nullptr;
+    QTableView *m_g1 = nullptr;
+    QLabel *m_pErgebnis = nullptr;
+    AnalyseSearchModel *m_searchModel = nullptr;
+    int m_start = 0;
+    int m_end = -1;
+    bool m_searching = false;
+
+    QComboBox *m_comboKombi = nullptr;
+    QButtonGroup *m_rgAusw = nullptr;
+    QPushButton *m_bStart = nullptr;
+    QLabel *m_pStatus = nullptr;
+    QLabel *m_pRoutinen = nullptr;
+    QLabel *m_pErwartung = nullptr;
+    QLabel *m_pDauer = nullptr;
+    QTableView *m_gk1 = nullptr;
+    QTableView *m_gk2 = nullptr;
+    QProgressBar *m_pBar = nullptr;
+    AnalyseRankingModel *m_topsModel = nullptr;
+    AnalyseRankingModel *m_flopsModel = nullptr;
+    AnalyseRankingRunner *m_runner = nullptr;
+    QElapsedTimer m_rankingClock;
+};
+
+// Makes the window known to the toolbars and menus of the other windows.
+void registerAnalyseWindow();
+
+} // namespace vx
