@@ -38,10 +38,7 @@ StartedWindows startApplication(int fadeStepMs)
     registerWindows();
 
     windows.main = new TFAuswertung(windows.start);
-    TFAuswertung *main = windows.main;
-    WindowRouter::instance().registerWindow(WindowId::Auswertung, main->objectName(), WindowRouter::Mode::Show,
-                                            [main] { return main; });
-    WindowRouter::instance().create(WindowId::Auswertung);
+    WindowRouter::instance().registerExisting(WindowId::Auswertung, windows.main);
     windows.main->setWindowOpacity(0.0); // shown, but invisible until the fade
     windows.main->show();
     // The windows that live for the whole run, in their fixed order; those

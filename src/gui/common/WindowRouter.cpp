@@ -18,6 +18,16 @@ void WindowRouter::registerWindow(WindowId id, const QString &objectName, Mode m
     e.factory = std::move(factory);
 }
 
+void WindowRouter::registerExisting(WindowId id, QWidget *window)
+{
+    Entry &e = m_entries[id];
+    e.objectName = window->objectName();
+    e.mode = Mode::Show;
+    e.factory = [window] { return window; };
+    e.window = window;
+    e.owned = false;
+}
+
 bool WindowRouter::isAvailable(WindowId id) const
 {
     return m_entries.count(id) > 0;
@@ -70,7 +80,8 @@ QWidget *WindowRouter::show(WindowId id)
 void WindowRouter::clear()
 {
     for (auto &[id, e] : m_entries)
-        delete e.window.data();
+        if (e.owned)
+            delete e.window.data();
     m_entries.clear();
 }
 

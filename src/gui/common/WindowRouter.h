@@ -45,6 +45,8 @@ public:
     static WindowRouter &instance();
 
     void registerWindow(WindowId id, const QString &objectName, Mode mode, Factory factory);
+    // A window made elsewhere (the main window): shown on request, never deleted here.
+    void registerExisting(WindowId id, QWidget *window);
     bool isAvailable(WindowId id) const;
     // The window if it has been created.
     QWidget *existing(WindowId id) const;
@@ -52,7 +54,7 @@ public:
     QWidget *create(WindowId id);
     // Routes to the window as its mode says.
     QWidget *show(WindowId id);
-    // Forgets every window and registration (tests).
+    // Deletes the windows made here and forgets every registration (tests).
     void clear();
 
 private:
@@ -62,6 +64,7 @@ private:
         Mode mode = Mode::OpenOrRestore;
         Factory factory;
         QPointer<QWidget> window;
+        bool owned = true;
     };
     std::map<WindowId, Entry> m_entries;
 };

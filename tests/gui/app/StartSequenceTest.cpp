@@ -2,6 +2,7 @@
 #include "app/Folders.h"
 #include "gui/app/StartSequence.h"
 #include "gui/app/TFStart.h"
+#include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete m_dialogs;
+        WindowRouter::instance().clear();
         delete m_windows.main;
         delete m_windows.start;
         m_windows = {};
@@ -68,6 +70,21 @@ private Q_SLOTS:
         QVERIFY(!windows.start->isVisible());
         QVERIFY(!weiter->isEnabled());
         QVERIFY(m_dialogs->messages.isEmpty());
+    }
+
+    void toolbarsReachTheRegisteredWindows()
+    {
+        pointUserDataAt(m_home.path() + u"/routing"_s);
+        m_windows = startApplication(0);
+        auto *analyse = m_windows.main->findChild<QAction *>(u"BSysTest"_s);
+        QVERIFY(analyse->isEnabled());
+        analyse->trigger();
+        QWidget *window = WindowRouter::instance().existing(WindowId::Analyse);
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), u"Varnaplex 2.7.1.0 - Analyse"_s);
+        analyse->trigger(); // open or restore: still the one window
+        QCOMPARE(WindowRouter::instance().existing(WindowId::Analyse), window);
+        QVERIFY(!m_windows.main->findChild<QAction *>(u"BEingabe"_s)->isEnabled());
     }
 
     void existingEmptyFolderStartsWithAnEmptyHistory()
