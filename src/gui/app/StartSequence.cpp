@@ -4,6 +4,7 @@
 #include "app/Folders.h"
 #include "gui/app/StarterData.h"
 #include "gui/analysis/TFAnalyse.h"
+#include "gui/analysis/TFStatistik1.h"
 #include "gui/app/TFStart.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/common/UserDialogs.h"
@@ -15,6 +16,7 @@ namespace vx {
 
 void registerWindows()
 {
+    registerStatisticsWindows();
     registerAnalyseWindow();
 }
 

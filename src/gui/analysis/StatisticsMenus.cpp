@@ -1,0 +1,89 @@
+#include "gui/analysis/StatisticsMenus.h"
+
+#include "gui/common/Routing.h"
+#include "gui/common/SystemServices.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QToolBar>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vx {
+
+QToolBar *createStatisticsToolbar(
+    QMainWindow *window, const QString &tippcenterButton, bool withUpdate, int helpContext)
+{
+    auto *bar = new QToolBar(window);
+    bar->setObjectName(u"PMenu"_s);
+    bar->setMovable(false);
+    bar->setIconSize(QSize(32, 32));
+    window->addToolBar(Qt::TopToolBarArea, bar);
+
+    QObject::connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s),
+        &QAction::triggered, window, &QWidget::close);
+    routeTo(addToolButton(bar, u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s),
+        WindowId::Eingabe);
+    routeTo(addToolButton(bar, u"BDruck"_s, QStyle::SP_DriveFDIcon, u"Spielscheine drucken"_s), WindowId::Druck);
+    routeTo(addToolButton(bar, tippcenterButton, QStyle::SP_DialogYesButton, u"Tipp-Center"_s), WindowId::Tippcenter);
+    routeTo(
+        addToolButton(bar, u"BSysTest"_s, QStyle::SP_FileDialogInfoView, u"Tippreihen-Analyse"_s), WindowId::Analyse);
+    if (withUpdate)
+        routeTo(
+            addToolButton(bar, u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s), WindowId::Update);
+    routeTo(addToolButton(bar, u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s), WindowId::Kal);
+    routeTo(addToolButton(bar, u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s), WindowId::NueberK);
+    startsCalculator(addToolButton(bar, u"BCalc"_s, QStyle::SP_ComputerIcon, u"Taschenrechner"_s), window);
+    routeTo(addToolButton(bar, u"BOptionen"_s, QStyle::SP_FileDialogDetailedView,
+                u"Einstellungen für das Programm vornehmen..."_s),
+        WindowId::Optionen);
+    auto *spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    opensHelp(addToolButton(bar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), helpContext);
+
+    auto *f1 = new QShortcut(QKeySequence::HelpContents, window);
+    QObject::connect(f1, &QShortcut::activated, window, [helpContext] { Hilfe(helpContext); });
+    window->menuBar()->setObjectName(u"MM1"_s);
+    return bar;
+}
+
+void addTicketAndAnalysisMenus(QMainWindow *window, bool ownStatistics)
+{
+    QMenuBar *menus = window->menuBar();
+    QMenu *datei = menus->addMenu(u"&Datei"_s);
+    routeTo(datei->addAction(u"&Neuer Spielschein"_s), WindowId::Eingabe);
+    if (ownStatistics)
+        datei->addAction(u"Spielschein-Datei ö&ffnen..."_s)->setEnabled(false);
+    datei->addSeparator();
+    QObject::connect(datei->addAction(u"&Beenden"_s), &QAction::triggered, window, &QWidget::close);
+    QMenu *tipps = menus->addMenu(u"&Tippreihen bilden"_s);
+    routeTo(tipps->addAction(u"&Eingabe"_s), WindowId::Eingabe);
+    routeTo(tipps->addAction(u"&Tippcenter"_s), WindowId::Tippcenter);
+    QMenu *analyse = menus->addMenu(u"&Analyse"_s);
+    routeTo(analyse->addAction(u"&Gewinnauswertung"_s), WindowId::Auswertung);
+    QAction *statistik = analyse->addAction(u"Gewinnreihen-Statisti&k"_s);
+    if (ownStatistics)
+        statistik->setEnabled(false);
+    else
+        routeTo(statistik, WindowId::Statistik1);
+    routeTo(analyse->addAction(u"Tippreihen-&Analyse"_s), WindowId::Analyse);
+}
+
+void addExtrasMenu(QMainWindow *window)
+{
+    QMenu *extras = window->menuBar()->addMenu(u"E&xtras"_s);
+    routeTo(extras->addAction(u"Programm&einstellungen"_s), WindowId::Optionen);
+}
+
+QMenu *addHelpMenu(QMainWindow *window)
+{
+    QMenu *hilfe = window->menuBar()->addMenu(u"&Hilfe"_s);
+    opensHelp(hilfe->addAction(u"&Inhalt"_s), 1001);
+    return hilfe;
+}
+
+} // namespace vx

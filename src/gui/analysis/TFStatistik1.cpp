@@ -1,0 +1,311 @@
+#include "gui/analysis/TFStatistik1.h"
+
+#include "analysis/AnalysisSupport.h"
+#include "app/AppConstants.h"
+#include "app/AppState.h"
+#include "draws/DrawHistory.h"
+
+#include "gui/analysis/ScatterLegend.h"
+#include "gui/analysis/StatisticsGridModel.h"
+#include "gui/analysis/StatisticsMenus.h"
+#include "gui/analysis/TFChart1.h"
+#include "gui/common/GridSetup.h"
+#include "gui/common/Routing.h"
+#include "gui/common/UserDialogs.h"
+#include "gui/common/WindowRouter.h"
+#include "gui/evaluation/TFAuswertung.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vx {
+
+void registerStatisticsWindows()
+{
+    WindowRouter &router = WindowRouter::instance();
+    router.registerWindow(
+        WindowId::Statistik1, u"TFStatistik1"_s, WindowRouter::Mode::OpenOrRestore, [] { return new TFStatistik1; });
+    router.registerWindow(WindowId::Chart1, u"TFChart1"_s, WindowRouter::Mode::Show, [] { return new TFChart1; });
+}
+
+namespace {
+
+constexpr int kCellPitchX = 37; // 36 wide and the gap
+constexpr int kCellPitchY = 19; // 18 high and the gap
+constexpr int kTopHeight = 22; // PTop1
+
+QFont boldFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+QComboBox *periodBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(false);
+    box->setPlaceholderText(dateListPrompt());
+    box->setMaxVisibleItems(16);
+    box->setMinimumWidth(112);
+    return box;
+}
+
+QPushButton *twoLineButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFixedSize(120, 44);
+    return b;
+}
+
+} // namespace
+
+TFStatistik1::TFStatistik1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(u"TFStatistik1"_s);
+    createStatisticsToolbar(this, u"BitBtn1"_s, false, HelpContext);
+    createMenu();
+
+    auto *central = new QWidget(this);
+    auto *layout = new QGridLayout(central);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setHorizontalSpacing(16);
+    layout->addWidget(createNumberPanel(), 0, 0, Qt::AlignTop);
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(createPeriodGroup());
+    side->addWidget(createViewGroup());
+    m_bSort = twoLineButton(u"BSort"_s, u"Auswertung\nstarten"_s, central);
+    m_bCharts = twoLineButton(u"BCharts"_s, u"Charts\nanzeigen"_s, central);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_bSort);
+    buttons->addWidget(m_bCharts);
+    buttons->addStretch();
+    side->addLayout(buttons);
+    m_label1 = new QLabel(central);
+    m_label1->setObjectName(u"Label1"_s);
+    m_label1->setFont(boldFont(m_label1->font()));
+    m_label1->setWordWrap(true);
+    m_label1->setMinimumHeight(m_label1->fontMetrics().lineSpacing() * 2 + 4);
+    side->addWidget(m_label1);
+    side->addStretch();
+    layout->addLayout(side, 0, 1);
+
+    m_gr3 = new QGroupBox(u"Streuintervalle nach Standardabweichung"_s, central);
+    m_gr3->setObjectName(u"Gr3"_s);
+    QSizePolicy keepSpace = m_gr3->sizePolicy();
+    keepSpace.setRetainSizeWhenHidden(true);
+    m_gr3->setSizePolicy(keepSpace);
+    m_legend = new ScatterLegend(m_gr3);
+    auto *legendLayout = new QVBoxLayout(m_gr3);
+    legendLayout->addWidget(m_legend);
+    layout->addWidget(m_gr3, 1, 0, 1, 2);
+    layout->setRowStretch(2, 1);
+    setCentralWidget(central);
+
+    connect(m_bSort, &QPushButton::clicked, this, &TFStatistik1::BSortClick);
+    connect(m_bCharts, &QPushButton::clicked, this, &TFStatistik1::BChartsClick);
+    connect(m_co1, &QComboBox::currentIndexChanged, this, [this](int index) { m_start = index; });
+    connect(m_co2, &QComboBox::currentIndexChanged, this, [this](int index) { m_end = index; });
+    connectToMainWindow();
+
+    refillPeriodLists();
+    if (m_start < m_end)
+        computeAndShow(Run::Creation);
+
+    resize(sizeHint());
+    setWindowTitle(vx::windowTitle(WindowTitle::Statistik1));
+}
+
+void TFStatistik1::createMenu()
+{
+    addTicketAndAnalysisMenus(this, true);
+    QMenuBar *menus = menuBar();
+    QMenu *update = menus->addMenu(u"A&ktualisierung"_s);
+    routeTo(update->addAction(u"&Allgemeine Aktualisierungsprüfung"_s), WindowId::Update);
+    QMenu *tools = menus->addMenu(u"T&ools"_s);
+    routeTo(tools->addAction(u"&Kalender"_s), WindowId::Kal);
+    routeTo(tools->addAction(u"&n über k"_s), WindowId::NueberK);
+    startsCalculator(tools->addAction(u"&Taschenrechner"_s), this);
+    addExtrasMenu(this);
+    QMenu *hilfe = addHelpMenu(this);
+    hilfe->addSeparator();
+    routeTo(hilfe->addAction(u"In&fo..."_s), WindowId::Info);
+}
+
+QWidget *TFStatistik1::createNumberPanel()
+{
+    auto *p1 = new QFrame;
+    p1->setObjectName(u"P1"_s);
+    p1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *layout = new QVBoxLayout(p1);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(2);
+
+    m_pTop1 = new QLabel(p1);
+    m_pTop1->setObjectName(u"PTop1"_s);
+    m_pTop1->setFont(boldFont(m_pTop1->font()));
+    m_pTop1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pTop1->setFixedHeight(kTopHeight);
+    m_panel1 = new QLabel(u"P = "_s, m_pTop1);
+    m_panel1->setObjectName(u"Panel1"_s);
+    m_panel1->setFont(boldFont(m_panel1->font()));
+    m_panel1->setAlignment(Qt::AlignCenter);
+    m_panel1->setMinimumWidth(80);
+    m_panel1->setAutoFillBackground(true);
+    QPalette expected = m_panel1->palette();
+    expected.setColor(QPalette::Window, QColor(111, 111, 111));
+    expected.setColor(QPalette::WindowText, QColor(251, 253, 179));
+    m_panel1->setPalette(expected);
+    QSizePolicy keepSpace = m_panel1->sizePolicy();
+    keepSpace.setRetainSizeWhenHidden(true);
+    m_panel1->setSizePolicy(keepSpace);
+    auto *top = new QHBoxLayout(m_pTop1);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addStretch();
+    top->addWidget(m_panel1);
+    layout->addWidget(m_pTop1);
+
+    m_model = new StatisticsGridModel(this);
+    m_grid = new QTableView(p1);
+    m_grid->setObjectName(u"GZahlen"_s);
+    m_grid->setModel(m_model);
+    setUpGrid(m_grid, kCellPitchY);
+    m_grid->horizontalHeader()->hide();
+    m_grid->setFrameStyle(QFrame::NoFrame);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setFocusPolicy(Qt::NoFocus);
+    for (int c = 0; c < StatisticsGridModel::Columns; ++c)
+        setGridColumnWidth(m_grid, c, kCellPitchX);
+    m_grid->setFixedSize(kCellPitchX * StatisticsGridModel::Columns, kCellPitchY * m_model->rowCount());
+    layout->addWidget(m_grid);
+    return p1;
+}
+
+QWidget *TFStatistik1::createPeriodGroup()
+{
+    auto *group = new QGroupBox(u"Auswertungs-Zeitraum"_s);
+    group->setObjectName(u"GroupBox1"_s);
+    auto *grid = new QGridLayout(group);
+    m_co1 = periodBox(u"Co1"_s, group);
+    m_co2 = periodBox(u"Co2"_s, group);
+    grid->addWidget(new QLabel(u"Datum"_s, group), 0, 1);
+    grid->addWidget(new QLabel(u"von"_s, group), 1, 0);
+    grid->addWidget(m_co1, 1, 1);
+    grid->addWidget(new QLabel(u"Datum"_s, group), 2, 1);
+    grid->addWidget(new QLabel(u"bis"_s, group), 3, 0);
+    grid->addWidget(m_co2, 3, 1);
+    return group;
+}
+
+QWidget *TFStatistik1::createViewGroup()
+{
+    auto *group = new QGroupBox(u"Sortiert nach..."_s);
+    group->setObjectName(u"RG1"_s);
+    auto *column = new QVBoxLayout(group);
+    m_rg1 = new QButtonGroup(group);
+    const QString items[] = {u"...Nummern 1 - 70"_s, u"...Häufigkeit absteigend"_s, u"...meist ausgeblieben "_s};
+    for (int i = 0; i < 3; ++i) {
+        auto *item = new QRadioButton(items[i], group);
+        m_rg1->addButton(item, i);
+        column->addWidget(item);
+    }
+    m_rg1->button(0)->setChecked(true);
+    return group;
+}
+
+void TFStatistik1::connectToMainWindow()
+{
+    if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung)))
+        connect(main, &TFAuswertung::drawDateAppended, this, &TFStatistik1::appendPeriodEndDate);
+}
+
+void TFStatistik1::refillPeriodLists()
+{
+    const QStringList dates = DatumListeFuellen(appState().history.draws, 0);
+    for (QComboBox *box : {m_co1, m_co2}) {
+        const QSignalBlocker block(box);
+        box->clear();
+        box->addItems(dates);
+    }
+    m_co1->setCurrentIndex(dates.isEmpty() ? -1 : 0);
+    m_co2->setCurrentIndex(int(dates.size()) - 1);
+    m_start = 0;
+    m_end = m_co2->currentIndex();
+}
+
+void TFStatistik1::appendPeriodEndDate(const QString &dateText)
+{
+    m_co2->addItem(dateText);
+    m_co2->setCurrentIndex(m_co2->count() - 1); // the end of the period follows
+}
+
+void TFStatistik1::BSortClick()
+{
+    computeAndShow(Run::User);
+}
+
+void TFStatistik1::computeAndShow(Run run)
+{
+    const std::vector<TGewZahlen> &draws = appState().history.draws;
+    // The end list can name a draw the history does not hold (a date appended
+    // while the window's lists already held the pending new draw).
+    if (!isStatisticsPeriod(m_start, m_end, int(draws.size()))) {
+        dialogs().error(this, periodRefusalMessage());
+        return;
+    }
+    const auto view = StatisticsView(m_rg1->checkedId());
+    if (view != StatisticsView::MostAbsent) {
+        m_statistics.start = m_start;
+        m_statistics.end = m_end;
+        m_statistics.frequency = countFrequencies(draws, m_start, m_end);
+        m_scale = computeScatterScale(m_statistics.drawCount());
+        showScatter();
+    }
+    if (run == Run::Creation) {
+        // The numbers stay in their own slots; header and summary stay empty.
+        m_model->setSlots(layoutStatisticsView(StatisticsView::ByNumber, m_statistics, m_scale).slots);
+        return;
+    }
+    // The absences always belong to the chosen period; the frequencies (and
+    // so the chart) to the last period counted in view 0 or 1.
+    NumberStatistics shown = m_statistics;
+    if (view == StatisticsView::MostAbsent)
+        shown.absence = countAbsences(draws, m_start, m_end);
+    const StatisticsViewLayout layout = layoutStatisticsView(view, shown, m_scale);
+    m_gr3->setVisible(layout.showScatter);
+    m_panel1->setVisible(layout.showScatter);
+    m_model->setSlots(layout.slots);
+    m_pTop1->setText(layout.header);
+    m_label1->setText(periodSummaryText(m_end - m_start + 1));
+}
+
+void TFStatistik1::showScatter()
+{
+    m_panel1->setText(m_scale.expectedPanelText());
+    m_legend->showScale(m_scale);
+}
+
+void TFStatistik1::BChartsClick()
+{
+    if (auto *chart = qobject_cast<TFChart1 *>(WindowRouter::instance().create(WindowId::Chart1)))
+        chart->showFrequencies(m_statistics.frequency);
+}
+
+} // namespace vx
