@@ -17,11 +17,7 @@ namespace vx {
 QToolBar *createStatisticsToolbar(
     QMainWindow *window, const QString &tippcenterButton, bool withUpdate, int helpContext)
 {
-    auto *bar = new QToolBar(window);
-    bar->setObjectName(u"PMenu"_s);
-    bar->setMovable(false);
-    bar->setIconSize(QSize(32, 32));
-    window->addToolBar(Qt::TopToolBarArea, bar);
+    QToolBar *bar = addWindowToolbar(window);
 
     QObject::connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s),
         &QAction::triggered, window, &QWidget::close);
@@ -40,9 +36,7 @@ QToolBar *createStatisticsToolbar(
     routeTo(addToolButton(bar, u"BOptionen"_s, QStyle::SP_FileDialogDetailedView,
                 u"Einstellungen für das Programm vornehmen..."_s),
         WindowId::Optionen);
-    auto *spacer = new QWidget(bar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(spacer);
+    addToolbarSpacer(bar);
     opensHelp(addToolButton(bar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), helpContext);
 
     auto *f1 = new QShortcut(QKeySequence::HelpContents, window);
@@ -71,19 +65,6 @@ void addTicketAndAnalysisMenus(QMainWindow *window, bool ownStatistics)
     else
         routeTo(statistik, WindowId::Statistik1);
     routeTo(analyse->addAction(u"Tippreihen-&Analyse"_s), WindowId::Analyse);
-}
-
-void addExtrasMenu(QMainWindow *window)
-{
-    QMenu *extras = window->menuBar()->addMenu(u"E&xtras"_s);
-    routeTo(extras->addAction(u"Programm&einstellungen"_s), WindowId::Optionen);
-}
-
-QMenu *addHelpMenu(QMainWindow *window)
-{
-    QMenu *hilfe = window->menuBar()->addMenu(u"&Hilfe"_s);
-    opensHelp(hilfe->addAction(u"&Inhalt"_s), 1001);
-    return hilfe;
 }
 
 } // namespace vx

@@ -21,9 +21,5 @@ QToolBar *createStatisticsToolbar(
 // "Spielschein-Datei ö&ffnen..." and "Gewinnreihen-Statisti&k" are there
 // but disabled; the chart window has neither of them.
 void addTicketAndAnalysisMenus(QMainWindow *window, bool ownStatistics);
-// "E&xtras" with "Programm&einstellungen".
-void addExtrasMenu(QMainWindow *window);
-// The menu bar MM1's "&Hilfe" menu with "&Inhalt" (the table of contents).
-QMenu *addHelpMenu(QMainWindow *window);
 
 } // namespace vx

@@ -13,6 +13,7 @@
 #include "gui/analysis/AnalyseStyle.h"
 #include "gui/common/Colours.h"
 #include "gui/common/GridSetup.h"
+#include "gui/common/FormControls.h"
 #include "gui/common/Routing.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
@@ -51,16 +52,6 @@ constexpr int kRowHeight = 18;
 constexpr auto kPartnerPageUrl = "https://www.varnaplex.de/partner/";
 
 enum RankingPicture { StartPicture = 0, AbortPicture = 1 };
-
-QComboBox *choiceBox(const QString &name, QWidget *parent)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(false);
-    box->setPlaceholderText(dateListPrompt()); // "wählen..."
-    box->setMaxVisibleItems(24);
-    return box;
-}
 
 QLabel *panel(const QString &name, const QString &text, QWidget *parent)
 {
@@ -184,9 +175,7 @@ void TFAnalyse::createMenuAndToolbar()
         else
             startsCalculator(action, this);
     }
-    auto *spacer = new QWidget(bar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(spacer);
+    addToolbarSpacer(bar);
     opensHelp(addToolButton(bar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), kHelpContext);
     auto *partner = new QToolButton(bar);
     partner->setObjectName(u"Image5"_s);
@@ -211,15 +200,9 @@ void TFAnalyse::createMenuAndToolbar()
     QMenu *update = menus->addMenu(u"A&ktualisierung"_s);
     routeTo(update->addAction(u"&Allgemeine Aktualisierungsprüfung"_s), WindowId::Update);
     routeTo(update->addAction(u"&Manuelle Quotenaktualisierung"_s), WindowId::Gewinnzahlen);
-    QMenu *tools = menus->addMenu(u"T&ools"_s);
-    routeTo(tools->addAction(u"&Kalender"_s), WindowId::Kal);
-    routeTo(tools->addAction(u"&n über k"_s), WindowId::NueberK);
-    startsCalculator(tools->addAction(u"&Taschenrechner"_s), this);
-    QMenu *extras = menus->addMenu(u"E&xtras"_s);
-    routeTo(extras->addAction(u"Programm&einstellungen"_s), WindowId::Optionen);
-    QMenu *hilfe = menus->addMenu(u"&Hilfe"_s);
-    opensHelp(hilfe->addAction(u"&Inhalt"_s), 1001);
-    opensHelp(hilfe->addAction(u"&Hilfe benutzen"_s), kHelpContext);
+    addToolsMenu(this);
+    addExtrasMenu(this);
+    addHelpMenu(this, kHelpContext);
 }
 
 QWidget *TFAnalyse::createLeftPanel()

@@ -10,6 +10,7 @@
 #include "gui/analysis/StatisticsMenus.h"
 #include "gui/analysis/TFChart1.h"
 #include "gui/common/GridSetup.h"
+#include "gui/common/FormControls.h"
 #include "gui/common/Routing.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WindowRouter.h"
@@ -53,25 +54,6 @@ QFont boldFont(QFont font)
     return font;
 }
 
-QComboBox *periodBox(const QString &name, QWidget *parent)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(false);
-    box->setPlaceholderText(dateListPrompt());
-    box->setMaxVisibleItems(16);
-    box->setMinimumWidth(112);
-    return box;
-}
-
-QPushButton *twoLineButton(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFixedSize(120, 44);
-    return b;
-}
-
 } // namespace
 
 TFStatistik1::TFStatistik1(QWidget *parent)
@@ -90,8 +72,8 @@ TFStatistik1::TFStatistik1(QWidget *parent)
     auto *side = new QVBoxLayout;
     side->addWidget(createPeriodGroup());
     side->addWidget(createViewGroup());
-    m_bSort = twoLineButton(u"BSort"_s, u"Auswertung\nstarten"_s, central);
-    m_bCharts = twoLineButton(u"BCharts"_s, u"Charts\nanzeigen"_s, central);
+    m_bSort = fixedButton(u"BSort"_s, u"Auswertung\nstarten"_s, 120, 44, central);
+    m_bCharts = fixedButton(u"BCharts"_s, u"Charts\nanzeigen"_s, 120, 44, central);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_bSort);
     buttons->addWidget(m_bCharts);
@@ -138,10 +120,7 @@ void TFStatistik1::createMenu()
     QMenuBar *menus = menuBar();
     QMenu *update = menus->addMenu(u"A&ktualisierung"_s);
     routeTo(update->addAction(u"&Allgemeine Aktualisierungsprüfung"_s), WindowId::Update);
-    QMenu *tools = menus->addMenu(u"T&ools"_s);
-    routeTo(tools->addAction(u"&Kalender"_s), WindowId::Kal);
-    routeTo(tools->addAction(u"&n über k"_s), WindowId::NueberK);
-    startsCalculator(tools->addAction(u"&Taschenrechner"_s), this);
+    addToolsMenu(this);
     addExtrasMenu(this);
     QMenu *hilfe = addHelpMenu(this);
     hilfe->addSeparator();
@@ -203,8 +182,8 @@ QWidget *TFStatistik1::createPeriodGroup()
     auto *group = new QGroupBox(u"Auswertungs-Zeitraum"_s);
     group->setObjectName(u"GroupBox1"_s);
     auto *grid = new QGridLayout(group);
-    m_co1 = periodBox(u"Co1"_s, group);
-    m_co2 = periodBox(u"Co2"_s, group);
+    m_co1 = dateBox(u"Co1"_s, group, 16);
+    m_co2 = dateBox(u"Co2"_s, group, 16);
     grid->addWidget(new QLabel(u"Datum"_s, group), 0, 1);
     grid->addWidget(new QLabel(u"von"_s, group), 1, 0);
     grid->addWidget(m_co1, 1, 1);

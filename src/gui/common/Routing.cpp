@@ -4,6 +4,9 @@
 #include "gui/common/UserDialogs.h"
 
 #include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QWidget>
 
@@ -44,6 +47,48 @@ QAction *opensHelp(QAction *action, int context)
 {
     QObject::connect(action, &QAction::triggered, action, [context] { Hilfe(context); });
     return action;
+}
+
+QToolBar *addWindowToolbar(QMainWindow *window)
+{
+    auto *bar = new QToolBar(window);
+    bar->setObjectName(u"PMenu"_s);
+    bar->setMovable(false);
+    bar->setIconSize(QSize(32, 32));
+    window->addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
+}
+
+void addToolbarSpacer(QToolBar *toolbar)
+{
+    auto *spacer = new QWidget(toolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar->addWidget(spacer);
+}
+
+QMenu *addToolsMenu(QMainWindow *window)
+{
+    QMenu *tools = window->menuBar()->addMenu(u"T&ools"_s);
+    routeTo(tools->addAction(u"&Kalender"_s), WindowId::Kal);
+    routeTo(tools->addAction(u"&n über k"_s), WindowId::NueberK);
+    startsCalculator(tools->addAction(u"&Taschenrechner"_s), window);
+    return tools;
+}
+
+QMenu *addExtrasMenu(QMainWindow *window)
+{
+    QMenu *extras = window->menuBar()->addMenu(u"E&xtras"_s);
+    routeTo(extras->addAction(u"Programm&einstellungen"_s), WindowId::Optionen);
+    return extras;
+}
+
+QMenu *addHelpMenu(QMainWindow *window, int usageContext)
+{
+    QMenu *hilfe = window->menuBar()->addMenu(u"&Hilfe"_s);
+    opensHelp(hilfe->addAction(u"&Inhalt"_s), 1001);
+    if (usageContext > 0)
+        opensHelp(hilfe->addAction(u"&Hilfe benutzen"_s), usageContext);
+    return hilfe;
 }
 
 } // namespace vx

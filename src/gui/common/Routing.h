@@ -5,6 +5,8 @@
 #include <QStyle>
 
 class QAction;
+class QMainWindow;
+class QMenu;
 class QToolBar;
 class QWidget;
 
@@ -23,5 +25,16 @@ QAction *routeTo(QAction *action, WindowId window);
 QAction *startsCalculator(QAction *action, QWidget *messageParent);
 // Opens the help at a context number.
 QAction *opensHelp(QAction *action, int context);
+
+// The picture-button bar "PMenu" under a window's menu.
+QToolBar *addWindowToolbar(QMainWindow *window);
+// Pushes the buttons added after it to the right end.
+void addToolbarSpacer(QToolBar *toolbar);
+// "T&ools": calendar, n over k and the system's calculator.
+QMenu *addToolsMenu(QMainWindow *window);
+// "E&xtras": the options window.
+QMenu *addExtrasMenu(QMainWindow *window);
+// "&Hilfe" with "&Inhalt" (1001) and, for a context above 0, "&Hilfe benutzen".
+QMenu *addHelpMenu(QMainWindow *window, int usageContext = 0);
 
 } // namespace vx

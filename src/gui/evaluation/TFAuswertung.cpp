@@ -11,6 +11,7 @@
 #include "tickets/TicketFile.h"
 
 #include "gui/app/TFStart.h"
+#include "gui/common/FormControls.h"
 #include "gui/common/Routing.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
@@ -54,35 +55,6 @@ QFont numberFont(bool marked)
     f.setPointSize(marked ? 12 : 9);
     f.setBold(marked);
     return f;
-}
-
-QPushButton *bigButton(const QString &name, const QString &caption, int width, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFixedSize(width, 38);
-    return b;
-}
-
-QLabel *boldLabel(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QComboBox *dateBox(const QString &name, QWidget *parent)
-{
-    // The boxes take only entries of their lists; no entry chosen shows the prompt.
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(false);
-    box->setPlaceholderText(dateListPrompt());
-    box->setMaxVisibleItems(24);
-    box->setMinimumWidth(112);
-    return box;
 }
 
 void fillDateBox(QComboBox *box, const QStringList &dates)
@@ -155,11 +127,7 @@ void TFAuswertung::loadSettingsAndTickets()
 
 void TFAuswertung::createMenuAndToolbar()
 {
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(u"PMenu"_s);
-    m_toolbar->setMovable(false);
-    m_toolbar->setIconSize(QSize(32, 32));
-    addToolBar(Qt::TopToolBarArea, m_toolbar);
+    m_toolbar = addWindowToolbar(this);
 
     QToolBar *bar = m_toolbar;
     connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s),
@@ -188,9 +156,7 @@ void TFAuswertung::createMenuAndToolbar()
     routeTo(addToolButton(bar, u"BOptionen"_s, QStyle::SP_FileDialogDetailedView,
                           u"Einstellungen für das Programm vornehmen..."_s),
             WindowId::Optionen);
-    auto *spacer = new QWidget(bar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(spacer);
+    addToolbarSpacer(bar);
     opensHelp(addToolButton(bar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), kHelpContext);
 
     QMenuBar *menus = menuBar();
@@ -208,15 +174,9 @@ void TFAuswertung::createMenuAndToolbar()
     routeTo(analyse->addAction(u"Tippreihen-&Analyse"_s), WindowId::Analyse);
     QMenu *update = menus->addMenu(u"A&ktualisierung"_s);
     routeTo(update->addAction(u"&Allgemeine Aktualisierungsprüfung"_s), WindowId::Update);
-    QMenu *tools = menus->addMenu(u"T&ools"_s);
-    routeTo(tools->addAction(u"&Kalender"_s), WindowId::Kal);
-    routeTo(tools->addAction(u"&n über k"_s), WindowId::NueberK);
-    startsCalculator(tools->addAction(u"&Taschenrechner"_s), this);
-    QMenu *extras = menus->addMenu(u"E&xtras"_s);
-    routeTo(extras->addAction(u"Programm&einstellungen"_s), WindowId::Optionen);
-    QMenu *hilfe = menus->addMenu(u"&Hilfe"_s);
-    opensHelp(hilfe->addAction(u"&Inhalt"_s), 1001);
-    opensHelp(hilfe->addAction(u"&Hilfe benutzen"_s), kHelpContext);
+    addToolsMenu(this);
+    addExtrasMenu(this);
+    QMenu *hilfe = addHelpMenu(this, kHelpContext);
     hilfe->addSeparator();
     routeTo(hilfe->addAction(u"In&fo..."_s), WindowId::Info);
 }
@@ -245,9 +205,9 @@ QWidget *TFAuswertung::createDrawGroup()
     m_combo1 = dateBox(u"Combo1"_s, content);
     top->addWidget(m_combo1, 1, 0, Qt::AlignTop);
     top->addWidget(new QLabel(u"Gewinnreihen ergänzen"_s, content), 0, 1);
-    m_bNeu = bigButton(u"BNeu"_s, u"Neue\nZahlen"_s, 77, content);
+    m_bNeu = fixedButton(u"BNeu"_s, u"Neue\nZahlen"_s, 77, 38, content);
     top->addWidget(m_bNeu, 1, 1);
-    m_bZwischenablage = bigButton(u"BZwischenablage"_s, u"Zahlen aus\nZwischenablage"_s, 136, content);
+    m_bZwischenablage = fixedButton(u"BZwischenablage"_s, u"Zahlen aus\nZwischenablage"_s, 136, 38, content);
     m_bZwischenablage->setEnabled(WindowRouter::instance().isAvailable(WindowId::Gewinnzahlen));
     top->addWidget(m_bZwischenablage, 1, 2);
     layout->addLayout(top);
@@ -256,7 +216,7 @@ QWidget *TFAuswertung::createDrawGroup()
     m_gr3 = new QGroupBox(content);
     m_gr3->setObjectName(u"Gr3"_s);
     auto *gr3 = new QVBoxLayout(m_gr3);
-    m_bAktuell = bigButton(u"BAktuell"_s, u"Gibt es\nNeues?"_s, 109, m_gr3);
+    m_bAktuell = fixedButton(u"BAktuell"_s, u"Gibt es\nNeues?"_s, 109, 38, m_gr3);
     gr3->addWidget(m_bAktuell);
     m_webArea = new QWidget(m_gr3);
     m_webArea->setMinimumHeight(150);
@@ -350,7 +310,7 @@ QWidget *TFAuswertung::createNumberArea()
     connect(del, &QToolButton::clicked, this, &TFAuswertung::BDel2Click);
     row->addWidget(del);
     row->addStretch();
-    m_bSave1 = bigButton(u"BSave1"_s, u"Speichern"_s, 104, p8);
+    m_bSave1 = fixedButton(u"BSave1"_s, u"Speichern"_s, 104, 38, p8);
     connect(m_bSave1, &QPushButton::clicked, this, &TFAuswertung::BSave1Click);
     row->addWidget(m_bSave1);
     layout->addWidget(p8);
@@ -373,10 +333,10 @@ QWidget *TFAuswertung::createTicketGroup()
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto *top = new QHBoxLayout;
-    auto *open1 = bigButton(u"BOpen1"_s, u"Spielschein-\nDatei öffnen"_s, 110, content);
+    auto *open1 = fixedButton(u"BOpen1"_s, u"Spielschein-\nDatei öffnen"_s, 110, 38, content);
     connect(open1, &QPushButton::clicked, this, &TFAuswertung::BOpen1Click);
     top->addWidget(open1);
-    auto *eigene2 = bigButton(u"BEigene2"_s, u"Eigene\neingeben"_s, 90, content);
+    auto *eigene2 = fixedButton(u"BEigene2"_s, u"Eigene\neingeben"_s, 90, 38, content);
     eigene2->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
     connect(eigene2, &QPushButton::clicked, this, &TFAuswertung::BEingabeClick);
     top->addWidget(eigene2);
@@ -401,10 +361,10 @@ QWidget *TFAuswertung::createTicketGroup()
     auto *text2 = new QLabel(u"Geben Sie Ihre eigenen Tippreihen ein oder laden Sie einen Demo-Schein."_s, m_pInfo);
     text2->setWordWrap(true);
     info->addWidget(text2, 2, 1);
-    auto *eigene = bigButton(u"BEigene"_s, u"Eigene\neingeben"_s, 90, m_pInfo);
+    auto *eigene = fixedButton(u"BEigene"_s, u"Eigene\neingeben"_s, 90, 38, m_pInfo);
     eigene->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
     connect(eigene, &QPushButton::clicked, this, &TFAuswertung::BEingabeClick);
-    auto *demo = bigButton(u"BDemo"_s, u"Demo-\nSchein"_s, 90, m_pInfo);
+    auto *demo = fixedButton(u"BDemo"_s, u"Demo-\nSchein"_s, 90, 38, m_pInfo);
     connect(demo, &QPushButton::clicked, this, &TFAuswertung::BDemoClick);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(eigene);
@@ -456,7 +416,7 @@ QWidget *TFAuswertung::createEvaluationPanel()
     m_cbAlle->setChecked(true);
     m_cbAlle->setEnabled(false);
     grid->addWidget(m_cbAlle, 0, 4, 2, 1);
-    m_bAuswerten = bigButton(u"BAuswerten"_s, u"Auswerten"_s, 120, panel);
+    m_bAuswerten = fixedButton(u"BAuswerten"_s, u"Auswerten"_s, 120, 38, panel);
     grid->addWidget(m_bAuswerten, 0, 5, 2, 1);
     grid->setColumnStretch(6, 1);
 

@@ -1,0 +1,45 @@
+#include "gui/common/FormControls.h"
+
+#include "draws/DrawHistory.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vx {
+
+QComboBox *choiceBox(const QString &name, QWidget *parent, int visibleItems)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(false);
+    box->setPlaceholderText(dateListPrompt()); // "wählen..."
+    box->setMaxVisibleItems(visibleItems);
+    return box;
+}
+
+QComboBox *dateBox(const QString &name, QWidget *parent, int visibleItems)
+{
+    QComboBox *box = choiceBox(name, parent, visibleItems);
+    box->setMinimumWidth(112);
+    return box;
+}
+
+QPushButton *fixedButton(const QString &name, const QString &caption, int width, int height, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFixedSize(width, height);
+    return b;
+}
+
+QLabel *boldLabel(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace vx

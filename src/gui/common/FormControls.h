@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace vx {
+
+// A drop-down list that takes only its own entries and shows "wählen..."
+// while none is chosen.
+QComboBox *choiceBox(const QString &name, QWidget *parent, int visibleItems = 24);
+// The same for draw dates: wide enough for dd.mm.yyyy.
+QComboBox *dateBox(const QString &name, QWidget *parent, int visibleItems = 24);
+// A push button of a fixed size; captions may span two lines.
+QPushButton *fixedButton(const QString &name, const QString &caption, int width, int height, QWidget *parent);
+QLabel *boldLabel(const QString &text, QWidget *parent);
+
+} // namespace vx
