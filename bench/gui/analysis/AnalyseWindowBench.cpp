@@ -11,6 +11,7 @@
 #include "gui/analysis/AnalyseRankingModel.h"
 #include "gui/analysis/AnalyseSearchModel.h"
 #include "gui/analysis/TFAnalyse.h"
+#include "support/GuiBenchmarkMain.h"
 #include "support/SyntheticHistory.h"
 
 #include <QApplication>
@@ -120,10 +121,5 @@ BENCHMARK(BM_SearchPairsOfTwenty)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vx::bench::runWindowBenchmarks(argc, argv);
 }

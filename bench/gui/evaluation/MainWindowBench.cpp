@@ -7,6 +7,7 @@
 #include "app/Folders.h"
 #include "draws/DrawHistory.h"
 #include "gui/evaluation/TFAuswertung.h"
+#include "support/GuiBenchmarkMain.h"
 #include "support/SyntheticHistory.h"
 #include "tickets/TicketFile.h"
 
@@ -83,10 +84,5 @@ BENCHMARK(BM_EvaluateSixFieldsAndShow)->Unit(benchmark::kMillisecond)->UseRealTi
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vx::bench::runWindowBenchmarks(argc, argv);
 }

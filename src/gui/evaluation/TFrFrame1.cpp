@@ -27,19 +27,24 @@ TFrFrame1::TFrFrame1(QWidget *parent)
     layout->addWidget(m_grid);
 }
 
-TFrFrame1 *ScheinTabAnlegen(QTabWidget *pageControl, int n, const QString &caption)
+void addFramePage(QTabWidget *pageControl, QWidget *frame, const QString &pageName, int n, const QString &caption)
 {
     auto *page = new QWidget;
-    page->setObjectName(u"TabG"_s + QString::number(n));
+    page->setObjectName(pageName + QString::number(n));
     page->setProperty("Tag", n);
-    auto *frame = new TFrFrame1(page);
-    frame->setObjectName(u"frG"_s + QString::number(n));
-    frame->setTag(n);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
     pageControl->addTab(page, caption);
     pageControl->setCurrentWidget(page);
+}
+
+TFrFrame1 *ScheinTabAnlegen(QTabWidget *pageControl, int n, const QString &caption)
+{
+    auto *frame = new TFrFrame1;
+    frame->setObjectName(u"frG"_s + QString::number(n));
+    frame->setTag(n);
+    addFramePage(pageControl, frame, u"TabG"_s, n, caption);
     return frame;
 }
 

@@ -26,6 +26,10 @@ private:
     int m_tag = 0;
 };
 
+// Puts a frame on a new page of the page control, named pageName + n with
+// Tag n and the caption, and makes it the active page.
+void addFramePage(QTabWidget *pageControl, QWidget *frame, const QString &pageName, int n, const QString &caption);
+
 // Creates ticket tab n ("TabG" + n, frame "frG" + n) in the page control
 // and makes it the active page.
 TFrFrame1 *ScheinTabAnlegen(QTabWidget *pageControl, int n, const QString &caption);

@@ -3,6 +3,7 @@
 #include "gui/common/GridSetup.h"
 #include "gui/common/Colours.h"
 #include "gui/evaluation/ResultTableModel.h"
+#include "gui/evaluation/TFrFrame1.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -83,16 +84,9 @@ void TFrFrame2::fillLegend()
 
 TFrFrame2 *ErgebnisTabAnlegen(QTabWidget *pageControl, int k, const QString &caption)
 {
-    auto *page = new QWidget;
-    page->setObjectName(u"TabA"_s + QString::number(k));
-    page->setProperty("Tag", k);
-    auto *frame = new TFrFrame2(page);
+    auto *frame = new TFrFrame2;
     frame->setObjectName(u"frA"_s + QString::number(k));
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
-    pageControl->addTab(page, caption);
-    pageControl->setCurrentWidget(page);
+    addFramePage(pageControl, frame, u"TabA"_s, k, caption);
     return frame;
 }
 
