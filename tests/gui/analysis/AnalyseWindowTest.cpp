@@ -6,7 +6,7 @@
 #include "gui/analysis/TFAnalyse.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
-#include "gui/support/ScriptedDialogs.h"
+#include "gui/support/WindowTestEnvironment.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -84,9 +84,7 @@ class AnalyseWindowTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempDataFolder> m_folder;
-    std::unique_ptr<test::ScriptedDialogs> m_dialogs;
-    std::unique_ptr<test::ScriptedServices> m_services;
+    std::unique_ptr<test::WindowTestEnvironment> m_env;
     std::unique_ptr<TFAnalyse> m_window;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
 
@@ -173,23 +171,13 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        resetAppState();
-        m_folder = std::make_unique<test::TempDataFolder>();
-        m_dialogs = std::make_unique<test::ScriptedDialogs>();
-        m_services = std::make_unique<test::ScriptedServices>();
-    }
+    void init() { m_env = std::make_unique<test::WindowTestEnvironment>(); }
 
     void cleanup()
     {
         m_testers.clear();
         m_window.reset();
-        WindowRouter::instance().clear();
-        m_services.reset();
-        m_dialogs.reset();
-        m_folder.reset();
-        resetAppState();
+        m_env.reset();
     }
 
     void startsWithThePeriodOfAllDraws()
@@ -234,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(child<QPushButton>(u"BStart"_s)->text(), u"Start"_s);
         QCOMPARE(child<QPushButton>(u"BStart"_s)->property("ImageIndex").toInt(), 0);
         QCOMPARE(text(u"PDauer"_s), u"Dauer:"_s);
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
     void numberFieldTakesUpToTwentyNumbers()
@@ -249,9 +237,9 @@ private Q_SLOTS:
             m_window->BMusterClick(n);
         QCOMPARE(text(u"PAnz"_s), u"20"_s);
         child<QPushButton>(u"lot21"_s)->click();
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        QCOMPARE(m_dialogs->messages[0].kind, test::ScriptedDialogs::Message::Error);
-        QCOMPARE(m_dialogs->messages[0].text,
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QCOMPARE(m_env->dialogs.messages[0].kind, test::ScriptedDialogs::Message::Error);
+        QCOMPARE(m_env->dialogs.messages[0].text,
             u"Bitte wählen Sie maximal zwanzig Zahlen über das Zahlenfeld, nach denen gesucht werden soll."_s
                 + kAbortNote);
         QVERIFY(!field->selection().contains(21));
@@ -265,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(field->selection().contains(21));
         QCOMPARE(child<QPushButton>(u"lot21"_s)->font().pointSize(), 12);
         QVERIFY(child<QPushButton>(u"lot21"_s)->font().bold());
-        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
 
         child<QAbstractButton>(u"BitBtn5"_s)->click();
         QCOMPARE(text(u"PAnz"_s), u"0"_s);
@@ -326,9 +314,9 @@ private Q_SLOTS:
         setUpSearch(combinations, sizeItem, start, end);
         child<QPushButton>(u"BSuche"_s)->click();
 
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        QCOMPARE(m_dialogs->messages[0].kind, test::ScriptedDialogs::Message::Error);
-        QCOMPARE(m_dialogs->messages[0].text, message + kAbortNote);
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QCOMPARE(m_env->dialogs.messages[0].kind, test::ScriptedDialogs::Message::Error);
+        QCOMPARE(m_env->dialogs.messages[0].text, message + kAbortNote);
         QCOMPARE(m_window->searchModel()->rowCount(), 2);
         QCOMPARE(cell(0, 0).isEmpty(), gridEmptied);
         QCOMPARE(cell(1, 2).isEmpty(), gridEmptied);
@@ -340,7 +328,7 @@ private Q_SLOTS:
         openWindow(smallHistory());
         pick({2, 1});
         child<QPushButton>(u"BSuche"_s)->click();
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_env->dialogs.messages.isEmpty());
         QCOMPARE(m_window->searchModel()->rowCount(), 2);
         QCOMPARE(cell(0, 0), u"03.01.2022"_s);
         QCOMPARE(cell(0, 1), u"10000"_s);
@@ -415,7 +403,7 @@ private Q_SLOTS:
             u"Es wurde nach dem Auftreten von 77.520 Siebener- Kombinationen aus 20 Zahlen gesucht"_s);
         // Draw 1 holds C(20, 7) of them, draw 2 C(16, 7), draw 4 C(3, 3)... none of size 7.
         QCOMPARE(m_window->searchModel()->rowCount(), 77520 + 11440);
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
     void rankingFillsTopsAndFlops()
@@ -450,7 +438,7 @@ private Q_SLOTS:
         QCOMPARE(rankingCell(flops, 2, 1), u"68-69"_s);
         QCOMPARE(rankingCell(flops, 999, 0), u"1000"_s);
         QCOMPARE(rankingCell(flops, 999, 2), u"0"_s);
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
     void refusedRankings_data()
@@ -486,9 +474,9 @@ private Q_SLOTS:
             child<QComboBox>(u"Combo2"_s)->setCurrentIndex(1);
         }
         child<QPushButton>(u"BStart"_s)->click();
-        QCOMPARE(m_dialogs->messages.size(), message.isEmpty() ? 0 : 1);
+        QCOMPARE(m_env->dialogs.messages.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
-            QCOMPARE(m_dialogs->messages[0].text, message);
+            QCOMPARE(m_env->dialogs.messages[0].text, message);
         QVERIFY(!m_window->rankingRunning());
         QVERIFY(!m_window->rankingWorkerBusy());
         QCOMPARE(text(u"PStatus"_s), u"warte..."_s);
@@ -566,7 +554,7 @@ private Q_SLOTS:
     void savedDrawJoinsThePeriodLists()
     {
         std::vector<TGewZahlen> history = smallHistory();
-        QVERIFY(writeDrawHistory(m_folder->file(u"KenoZahlen.tpp"_s), history));
+        QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), history));
         WindowRouter::instance().registerWindow(
             WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show, [] { return new TFAuswertung; });
         auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().create(WindowId::Auswertung));
@@ -582,7 +570,7 @@ private Q_SLOTS:
             main->BLot50UrClick(n);
         main->findChild<QLineEdit *>(u"Edit1"_s)->setText(u"55555"_s);
         main->BSave1Click();
-        QVERIFY2(m_dialogs->messages.isEmpty(), qPrintable(m_dialogs->messages.value(0).text));
+        QVERIFY2(m_env->dialogs.messages.isEmpty(), qPrintable(m_env->dialogs.messages.value(0).text));
 
         QCOMPARE(combo1->count(), 5);
         QCOMPARE(combo1->itemText(4), u"07.01.2022"_s);
@@ -609,18 +597,18 @@ private Q_SLOTS:
         auto *partner = first->findChild<QAbstractButton *>(u"Image5"_s);
         QCOMPARE(partner->cursor().shape(), Qt::PointingHandCursor);
         partner->click();
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        QCOMPARE(m_dialogs->messages[0].kind, test::ScriptedDialogs::Message::Information);
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QCOMPARE(m_env->dialogs.messages[0].kind, test::ScriptedDialogs::Message::Information);
         QCOMPARE(
-            m_dialogs->messages[0].text, u"Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."_s);
-        QVERIFY(m_services->openedUrls.isEmpty());
-        m_services->connected = true;
+            m_env->dialogs.messages[0].text, u"Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."_s);
+        QVERIFY(m_env->services.openedUrls.isEmpty());
+        m_env->services.connected = true;
         partner->click();
-        QCOMPARE(m_services->openedUrls.size(), 1);
-        QVERIFY(m_services->openedUrls[0].isValid());
+        QCOMPARE(m_env->services.openedUrls.size(), 1);
+        QVERIFY(m_env->services.openedUrls[0].isValid());
 
         first->findChild<QAction *>(u"BitBtn2"_s)->trigger();
-        QCOMPARE(m_services->helpContexts, QList<int>{1013});
+        QCOMPARE(m_env->services.helpContexts, QList<int>{1013});
         QVERIFY(QFile::exists(u":/help/1013.html"_s));
         bool analyseItemFound = false;
         for (QAction *menu : first->findChild<QMenuBar *>(u"MM1"_s)->actions())

@@ -5,7 +5,7 @@
 #include "draws/DrawHistory.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/support/ScriptedDialogs.h"
+#include "gui/support/WindowTestEnvironment.h"
 #include "support/TestSupport.h"
 
 #include <QString>
@@ -76,22 +76,9 @@ inline std::vector<TGewZahlen> plainDraws(int n)
 
 // What every statistics window test runs in: an empty state, a temporary
 // data folder, scripted dialogs and services, and both windows registered.
-struct StatisticsTestEnvironment
+struct StatisticsTestEnvironment : WindowTestEnvironment
 {
-    TempDataFolder folder;
-    ScriptedDialogs dialogs;
-    ScriptedServices services;
-
-    StatisticsTestEnvironment()
-    {
-        resetAppState();
-        registerStatisticsWindows();
-    }
-    ~StatisticsTestEnvironment()
-    {
-        WindowRouter::instance().clear();
-        resetAppState();
-    }
+    StatisticsTestEnvironment() { registerStatisticsWindows(); }
 };
 
 } // namespace vx::test

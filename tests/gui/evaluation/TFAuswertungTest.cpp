@@ -9,7 +9,7 @@
 #include "gui/evaluation/TFrFrame1.h"
 #include "gui/evaluation/TFrFrame2.h"
 #include "gui/evaluation/TicketTableModel.h"
-#include "gui/support/ScriptedDialogs.h"
+#include "gui/support/WindowTestEnvironment.h"
 #include "support/TestSupport.h"
 #include "tickets/TicketFile.h"
 
@@ -67,12 +67,10 @@ class TFAuswertungTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempDataFolder> m_folder;
-    std::unique_ptr<test::ScriptedDialogs> m_dialogs;
-    std::unique_ptr<test::ScriptedServices> m_services;
+    std::unique_ptr<test::WindowTestEnvironment> m_env;
     std::unique_ptr<TFAuswertung> m_window;
 
-    QString historyPath() const { return m_folder->file(u"KenoZahlen.tpp"_s); }
+    QString historyPath() const { return m_env->folder.file(u"KenoZahlen.tpp"_s); }
 
     void writeHistory(int draws)
     {
@@ -84,7 +82,7 @@ private:
 
     QString writeTicket(const QString &name, const TSchein &t)
     {
-        const QString path = m_folder->file(name);
+        const QString path = m_env->folder.file(name);
         [&] { QVERIFY(ScheinSchreiben(path, t)); }();
         return path;
     }
@@ -107,19 +105,14 @@ private:
 private Q_SLOTS:
     void init()
     {
-        resetAppState();
-        m_folder = std::make_unique<test::TempDataFolder>();
-        m_dialogs = std::make_unique<test::ScriptedDialogs>();
-        m_services = std::make_unique<test::ScriptedServices>();
+        m_env = std::make_unique<test::WindowTestEnvironment>();
         setTodayForTesting(QDate(2026, 12, 13));
     }
 
     void cleanup()
     {
         m_window.reset();
-        m_services.reset();
-        m_dialogs.reset();
-        m_folder.reset();
+        m_env.reset();
         setTodayForTesting({});
     }
 
@@ -139,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(child<QPushButton>(u"lot22"_s)->font().bold());
         QCOMPARE(child<QPushButton>(u"lot2"_s)->geometry(), QRect(31 * 2 - 29, 24, 30, 24));
         QVERIFY(child<QWidget>(u"PInfo"_s)->isVisible());
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
     void twentyFirstNumberIsRefused()
@@ -148,9 +141,9 @@ private Q_SLOTS:
         openWindow();
         QCOMPARE(appState().markedCount, 20);
         child<QPushButton>(u"lot70"_s)->click();
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        QCOMPARE(m_dialogs->messages.first().kind, test::ScriptedDialogs::Message::Information);
-        QCOMPARE(m_dialogs->messages.first().text,
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QCOMPARE(m_env->dialogs.messages.first().kind, test::ScriptedDialogs::Message::Information);
+        QCOMPARE(m_env->dialogs.messages.first().text,
                  u"Sie haben bereits zwanzig Zahlen gewählt!\n\nFür eine Änderung der Auswahl demarkieren Sie bitte "
                  u"zunächst eine der gewählten Zahlen."_s);
         QVERIFY(!marked(70));
@@ -158,7 +151,7 @@ private Q_SLOTS:
         child<QPushButton>(u"lot70"_s)->click(); // ... then another may be marked
         QVERIFY(!marked(5) && marked(70));
         QCOMPARE(appState().markedCount, 20);
-        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
     }
 
     void newDrawIsSavedWithTheNextDate()
@@ -174,7 +167,7 @@ private Q_SLOTS:
             m_window->BLot50UrClick(n);
         QTest::keyClicks(child<QLineEdit>(u"Edit1"_s), u"07007"_s);
         child<QPushButton>(u"BSave1"_s)->click();
-        QVERIFY2(m_dialogs->messages.isEmpty(), qPrintable(m_dialogs->messages.value(0).text));
+        QVERIFY2(m_env->dialogs.messages.isEmpty(), qPrintable(m_env->dialogs.messages.value(0).text));
 
         DrawHistory saved;
         QVERIFY(loadDrawHistory(historyPath(), saved));
@@ -203,10 +196,10 @@ private Q_SLOTS:
         child<QPushButton>(u"BSave1"_s)->click();
         child<QPushButton>(u"BNeu"_s)->click();
         child<QPushButton>(u"BNeu"_s)->click(); // the added draw is not complete yet
-        QCOMPARE(m_dialogs->messages.size(), 2);
-        QVERIFY(m_dialogs->messages[0].text.startsWith(u"Bitte komplettieren Sie zunächst Ihre Angaben. Sie müssen "
+        QCOMPARE(m_env->dialogs.messages.size(), 2);
+        QVERIFY(m_env->dialogs.messages[0].text.startsWith(u"Bitte komplettieren Sie zunächst Ihre Angaben. Sie müssen "
                                                        u"20 Gewinnzahlen wählen"_s));
-        QCOMPARE(m_dialogs->messages[1].text,
+        QCOMPARE(m_env->dialogs.messages[1].text,
                  u"Bitte komplettieren Sie zunächst Ihre vorherigen Angaben.\n\nIch breche erst einmal ab."_s);
         QCOMPARE(child<QComboBox>(u"Combo1"_s)->count(), 4);
         QCOMPARE(appState().history.size(), 4);
@@ -223,7 +216,7 @@ private Q_SLOTS:
         m_window->BLot50UrClick(1);
         m_window->BLot50UrClick(70);
         child<QPushButton>(u"BSave1"_s)->click();
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_env->dialogs.messages.isEmpty());
         QCOMPARE(recordsInFile(), 3);
         DrawHistory saved;
         QVERIFY(loadDrawHistory(historyPath(), saved));
@@ -245,7 +238,7 @@ private Q_SLOTS:
         m_window->BLot50UrClick(2);
         m_window->BLot50UrClick(70);
         child<QPushButton>(u"BSave1"_s)->click();
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_env->dialogs.messages.isEmpty());
         QCOMPARE(recordsInFile(), 3); // no empty draw in the file
         QVERIFY(m_window->newDrawPending());
         QCOMPARE(child<QComboBox>(u"ComboBox1"_s)->count(), 3);
@@ -277,7 +270,7 @@ private Q_SLOTS:
             m_window->BLot50UrClick(n);
         child<QLineEdit>(u"Edit1"_s)->setText(u"00001"_s);
         child<QPushButton>(u"BSave1"_s)->click();
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_env->dialogs.messages.isEmpty());
         QCOMPARE(recordsInFile(), 1);
         QCOMPARE(child<QComboBox>(u"ComboBox1"_s)->currentText(), u"13.12.2026"_s);
     }
@@ -290,9 +283,9 @@ private Q_SLOTS:
                                    writeTicket(u"Gamma.qtk"_s, ticket({{1, 3, {9, 10}}, {3, 4, {11, 12, 13, 14}}}))};
         openWindow();
         QVERIFY(!child<QCheckBox>(u"CBAlle"_s)->isEnabled());
-        m_dialogs->nextFileNames(files);
+        m_env->dialogs.nextFileNames(files);
         m_window->BOpen1Click();
-        QCOMPARE(m_dialogs->fileDialogFolders, QStringList{dataFolder()});
+        QCOMPARE(m_env->dialogs.fileDialogFolders, QStringList{dataFolder()});
         auto *pc1 = child<QTabWidget>(u"PC1"_s);
         QCOMPARE(pc1->count(), 3);
         for (int i = 0; i < 3; ++i) {
@@ -326,7 +319,7 @@ private Q_SLOTS:
         openWindow();
         m_window->SpielscheinOeffnen(path);
         child<QPushButton>(u"BAuswerten"_s)->click();
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_env->dialogs.messages.isEmpty());
 
         auto *pcf1 = child<QTabWidget>(u"PCF1"_s);
         QCOMPARE(pcf1->count(), 1);
@@ -394,9 +387,9 @@ private Q_SLOTS:
         child<QCheckBox>(u"CBbis"_s)->setChecked(true);
         child<QComboBox>(u"Combo2"_s)->setCurrentIndex(0); // end before start
         child<QPushButton>(u"BAuswerten"_s)->click();
-        QCOMPARE(m_dialogs->messages.size(), 2);
-        QVERIFY(m_dialogs->messages[0].text.startsWith(u"Es gibt nichts auszuwerten."_s));
-        QCOMPARE(m_dialogs->messages[1].text,
+        QCOMPARE(m_env->dialogs.messages.size(), 2);
+        QVERIFY(m_env->dialogs.messages[0].text.startsWith(u"Es gibt nichts auszuwerten."_s));
+        QCOMPARE(m_env->dialogs.messages[1].text,
                  u"Bitte korrigieren Sie die Angaben für den Auswertungszeitraum.\n\nIch breche erst einmal ab."_s);
         QCOMPARE(child<QTabWidget>(u"PCF1"_s)->count(), 0);
     }
@@ -423,8 +416,8 @@ private Q_SLOTS:
         writeHistory(2);
         const QString kept = writeTicket(u"Kept.qtk"_s, ticket({{1, 1, {1, 2}}}));
         test::Bytes record(3152);
-        record.text(256, qPrintable(m_folder->file(u"Gone.qtk"_s))).text(512, qPrintable(kept));
-        QVERIFY(test::writeBytes(m_folder->file(u"Einstellungen.vxo"_s), record));
+        record.text(256, qPrintable(m_env->folder.file(u"Gone.qtk"_s))).text(512, qPrintable(kept));
+        QVERIFY(test::writeBytes(m_env->folder.file(u"Einstellungen.vxo"_s), record));
         openWindow();
         QVERIFY(appState().EinstellungenVorhanden);
         QCOMPARE(child<QTabWidget>(u"PC1"_s)->count(), 1);
@@ -436,10 +429,10 @@ private Q_SLOTS:
         openWindow();
         child<QPushButton>(u"BDemo"_s)->click();
         child<QPushButton>(u"BAktuell"_s)->click();
-        QCOMPARE(m_dialogs->messages.size(), 2);
-        QCOMPARE(m_dialogs->messages[0].text,
+        QCOMPARE(m_env->dialogs.messages.size(), 2);
+        QCOMPARE(m_env->dialogs.messages[0].text,
                  u"Die Demo-Datei wurde nicht gefunden, offensichtlich wurde sie gelöscht.\n\nIch muss abbrechen."_s);
-        QCOMPARE(m_dialogs->messages[1].text, u"Für den Seiten-Aufruf muss eine Verbindung zum Internet bestehen."_s);
+        QCOMPARE(m_env->dialogs.messages[1].text, u"Für den Seiten-Aufruf muss eine Verbindung zum Internet bestehen."_s);
         QVERIFY(!m_window->findChild<QWidget *>(u"web1"_s));
         QVERIFY(writeTicket(u"Demo.qtk"_s, ticket({{1, 1, {1, 2}}})).size() > 0);
         child<QPushButton>(u"BDemo"_s)->click();
@@ -452,7 +445,7 @@ private Q_SLOTS:
         QVERIFY(!child<QAction>(u"BEingabe"_s)->isEnabled());
         QVERIFY(child<QAction>(u"BOpen"_s)->isEnabled());
         child<QAction>(u"BitBtn2"_s)->trigger();
-        QCOMPARE(m_services->helpContexts, QList<int>{1002});
+        QCOMPARE(m_env->services.helpContexts, QList<int>{1002});
     }
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "gui/common/WindowRouter.h"
+#include "gui/support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
+
+namespace vx::test {
+
+// What every window test runs in: an empty global state, a temporary data
+// folder, scripted dialogs and services. On the way out the windows the
+// router made are deleted and the state is emptied again.
+struct WindowTestEnvironment
+{
+    TempDataFolder folder;
+    ScriptedDialogs dialogs;
+    ScriptedServices services;
+
+    WindowTestEnvironment() { resetAppState(); }
+    ~WindowTestEnvironment()
+    {
+        WindowRouter::instance().clear();
+        resetAppState();
+    }
+    WindowTestEnvironment(const WindowTestEnvironment &) = delete;
+    WindowTestEnvironment &operator=(const WindowTestEnvironment &) = delete;
+};
+
+} // namespace vx::test
