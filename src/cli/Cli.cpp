@@ -25,11 +25,12 @@ std::vector<CliCommand> allCommands()
 
 QString helpText()
 {
-    QString text = u"varnaplex-cli – der Kern von Varnaplex auf der Kommandozeile\n\n"
-                   u"Aufruf: varnaplex-cli BEFEHL [ARGUMENTE]\n\n"
-                   u"Datumsangaben: TT.MM.JJJJ. Zahlen werden immer im deutschen Format ausgegeben.\n"
-                   u"Rückgabewerte: 0 = in Ordnung, 1 = Problem im Inhalt, 2 = Datei nicht lesbar oder falscher Aufruf.\n\n"
-                   u"Befehle:\n"_s;
+    QString text
+        = u"varnaplex-cli – der Kern von Varnaplex auf der Kommandozeile\n\n"
+          u"Aufruf: varnaplex-cli BEFEHL [ARGUMENTE]\n\n"
+          u"Datumsangaben: TT.MM.JJJJ. Zahlen werden immer im deutschen Format ausgegeben.\n"
+          u"Rückgabewerte: 0 = in Ordnung, 1 = Problem im Inhalt, 2 = Datei nicht lesbar oder falscher Aufruf.\n\n"
+          u"Befehle:\n"_s;
     for (const CliCommand &c : allCommands()) {
         text += u"  "_s + c.name + u' ' + c.usage + u'\n';
         for (const QString &line : c.description.split(u'\n'))

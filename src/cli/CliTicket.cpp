@@ -11,13 +11,13 @@ namespace {
 
 // Shows a ticket file without changing it: an old file under 70 bytes is
 // shown as the empty ticket it reads as, but not converted.
-int showTicket(const QStringList& args, CliIo& io)
+int showTicket(const QStringList &args, CliIo &io)
 {
     if (args.size() != 1) {
         io.err << u"Aufruf: varnaplex-cli ticket show DATEI.qtk\n"_s;
         return ExitFileError;
     }
-    const QString& path = args.first();
+    const QString &path = args.first();
     QByteArray bytes;
     QString reason;
     if (!readWholeFile(path, bytes, &reason)) {
@@ -26,7 +26,7 @@ int showTicket(const QStringList& args, CliIo& io)
     }
     const TSchein ticket = decodeTicketFile(bytes);
     io.out << u"Plus5;"_s << plus5Text(ticket) << u';' << (playsPlus5(ticket) ? u"ja"_s : u"nein"_s) << u'\n';
-    for (const TicketField& field : usedFields(ticket)) {
+    for (const TicketField &field : usedFields(ticket)) {
         QStringList numbers;
         for (int n : field.numbers)
             numbers.append(QString::number(n));
@@ -40,14 +40,14 @@ int showTicket(const QStringList& args, CliIo& io)
 std::vector<CliCommand> ticketCommands()
 {
     return {
-        { u"ticket show"_s, u"DATEI.qtk"_s,
-            u"Zeigt eine Schein-Datei (ein Datensatz von 79 Bytes, der letzte vollständige zählt).\n"
-            u"Erste Zeile: Plus5;<Schein-Nr.>;<ja|nein> (nimmt an Plus 5 teil).\n"
-            u"Dann je benutztes Feld: <Feld 1-6>;<KENO-Typ>;<Einsatz-Code 1-4>;<Zahlen mit Komma, wie gespeichert>.\n"
-            u"Werte außerhalb der Regeln werden unverändert gezeigt. Die Datei wird nicht verändert;\n"
-            u"eine Datei unter 70 Bytes (altes Format) gilt als leerer Schein.\n"
-            u"Rückgabe 2, wenn die Datei fehlt oder nicht lesbar ist."_s,
-            showTicket },
+        {u"ticket show"_s, u"DATEI.qtk"_s,
+         u"Zeigt eine Schein-Datei (ein Datensatz von 79 Bytes, der letzte vollständige zählt).\n"
+         u"Erste Zeile: Plus5;<Schein-Nr.>;<ja|nein> (nimmt an Plus 5 teil).\n"
+         u"Dann je benutztes Feld: <Feld 1-6>;<KENO-Typ>;<Einsatz-Code 1-4>;<Zahlen mit Komma, wie gespeichert>.\n"
+         u"Werte außerhalb der Regeln werden unverändert gezeigt. Die Datei wird nicht verändert;\n"
+         u"eine Datei unter 70 Bytes (altes Format) gilt als leerer Schein.\n"
+         u"Rückgabe 2, wenn die Datei fehlt oder nicht lesbar ist."_s,
+         showTicket},
     };
 }
 

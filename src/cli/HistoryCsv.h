@@ -26,9 +26,9 @@ QString formatDrawCsv(const std::vector<TGewZahlen> &draws);
 // One fault of a stored draw, found by findHistoryProblems.
 struct HistoryProblem
 {
-    int record = 0;      // 1-based position in the file
-    double datum = 0.0;  // the record's date
-    QString what;        // German description
+    int record = 0;     // 1-based position in the file
+    double datum = 0.0; // the record's date
+    QString what;       // German description
 };
 
 // Faults of the stored draws, record by record: numbers outside 1..70,

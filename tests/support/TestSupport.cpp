@@ -8,7 +8,6 @@
 #include <bit>
 #include <cstring>
 
-
 namespace vx::test {
 
 QString realDrawsCsvPath()

@@ -16,8 +16,8 @@ class TempDataFolder
 {
 public:
     TempDataFolder();
-    QString path() const;                         // ends with '/'
-    QString file(const QString &name) const;      // path() + name
+    QString path() const;                    // ends with '/'
+    QString file(const QString &name) const; // path() + name
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -32,13 +32,17 @@ QByteArray readBytes(const QString &path);
 class Bytes
 {
 public:
-    explicit Bytes(int size) : m_bytes(size, '\0') {}
+    explicit Bytes(int size)
+        : m_bytes(size, '\0')
+    {
+    }
     Bytes &u8(int offset, std::uint8_t value);
     Bytes &text(int offset, const char *latin1); // length byte + characters
-    Bytes &f64(int offset, double value);         // little-endian IEEE double
+    Bytes &f64(int offset, double value);        // little-endian IEEE double
     Bytes &raw(int offset, std::initializer_list<int> values);
     const QByteArray &bytes() const { return m_bytes; }
     operator QByteArray() const { return m_bytes; }
+
 private:
     QByteArray m_bytes;
 };

@@ -110,8 +110,8 @@ void BM_PlainRanking(benchmark::State &state)
     const int size = int(state.range(0));
     const int end = int(state.range(1)) - 1;
     for (auto _ : state) {
-        const plain::Lists lists = plain::insertOneByOne(plain::countByTesting(draws, 0, end, size),
-                                                         kRankingListLength);
+        const plain::Lists lists
+            = plain::insertOneByOne(plain::countByTesting(draws, 0, end, size), kRankingListLength);
         benchmark::DoNotOptimize(lists.tops.data());
     }
 }

@@ -5,7 +5,6 @@
 
 #include <QLocale>
 
-
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
 

@@ -7,7 +7,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace vx {
 
 ProgressPacer::ProgressPacer(const ProgressCallback &callback, std::chrono::milliseconds interval)
-    : m_callback(callback), m_interval(interval), m_last(std::chrono::steady_clock::now() - interval)
+    : m_callback(callback)
+    , m_interval(interval)
+    , m_last(std::chrono::steady_clock::now() - interval)
 {
 }
 

@@ -57,7 +57,9 @@ class PrefixCounter
 {
 public:
     PrefixCounter(std::uint32_t *counts, const std::atomic<bool> &stop, std::atomic<qint64> &done)
-        : m_counts(counts), m_stop(stop), m_done(done)
+        : m_counts(counts)
+        , m_stop(stop)
+        , m_done(done)
     {
     }
 

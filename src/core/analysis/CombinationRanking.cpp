@@ -21,12 +21,9 @@ QString RankedCombination::text() const
 QString RankingResult::refusalMessage() const
 {
     switch (outcome) {
-    case RankingOutcome::NoSize:
-        return searchRefusalMessage(SearchRefusal::NoSize);
-    case RankingOutcome::Period:
-        return periodRefusalMessage();
-    default:
-        return {};
+    case RankingOutcome::NoSize: return searchRefusalMessage(SearchRefusal::NoSize);
+    case RankingOutcome::Period: return periodRefusalMessage();
+    default: return {};
     }
 }
 
@@ -67,8 +64,7 @@ RankingResult runRanking(const std::vector<TGewZahlen> &draws, const RankingRequ
         return result;
     }
     PeriodSets period;
-    if (request.end < request.start
-        || !ZeitraumBilden(draws, period, request.start, request.end - request.start)) {
+    if (request.end < request.start || !ZeitraumBilden(draws, period, request.start, request.end - request.start)) {
         result.outcome = RankingOutcome::Period;
         return result;
     }
@@ -86,8 +82,8 @@ RankingResult runRanking(const std::vector<TGewZahlen> &draws, const RankingRequ
 
     const auto total = qint64(counts.size());
     ProgressPacer pacer(request.progress, request.progressInterval);
-    const RankingLists lists = selectTopsAndFlops(counts, request.listLength,
-                                                  [&](qint64) { return pacer.step(total, total); });
+    const RankingLists lists
+        = selectTopsAndFlops(counts, request.listLength, [&](qint64) { return pacer.step(total, total); });
     if (pacer.stopped()) {
         result.outcome = RankingOutcome::Aborted;
         return result;

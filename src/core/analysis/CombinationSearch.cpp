@@ -13,10 +13,8 @@ namespace vx {
 QString searchRefusalMessage(SearchRefusal refusal)
 {
     switch (refusal) {
-    case SearchRefusal::None:
-        return {};
-    case SearchRefusal::Period:
-        return periodRefusalMessage();
+    case SearchRefusal::None: return {};
+    case SearchRefusal::Period: return periodRefusalMessage();
     case SearchRefusal::TooManyNumbers:
         return withAbortNote(
             u"Bitte wählen Sie maximal zwanzig Zahlen über das Zahlenfeld, nach denen gesucht werden soll."_s);
@@ -128,8 +126,7 @@ QString SearchResult::resultText() const
     const int h = rowCount();
     if (m_mode == SearchMode::Occurrence)
         return h == 0 ? u"Kombination ist nicht aufgetreten"_s : u"Kombinationshäufigkeit: "_s + QString::number(h);
-    return h == 0 ? u"Keine der Kombinationen ist aufgetreten"_s
-                  : u"Kombinationenhäufigkeit: "_s + QString::number(h);
+    return h == 0 ? u"Keine der Kombinationen ist aufgetreten"_s : u"Kombinationenhäufigkeit: "_s + QString::number(h);
 }
 
 QString SearchResult::headerText() const

@@ -97,8 +97,8 @@ private:
     SearchMode m_mode = SearchMode::Occurrence;
     int m_size = 0;
     int m_start = 0;
-    std::vector<int> m_selected;      // ascending
-    std::vector<TGewZahlen> m_draws;  // the period's draws
+    std::vector<int> m_selected;     // ascending
+    std::vector<TGewZahlen> m_draws; // the period's draws
     std::vector<Row> m_rows;
 };
 

@@ -92,9 +92,8 @@ RankingLists selectTopsAndFlops(std::span<const std::uint32_t> counts, int listL
             --atCutoff;
         }
     }
-    std::stable_sort(flops.begin(), flops.end(), [](const RankedIndex &a, const RankedIndex &b) {
-        return a.count < b.count;
-    });
+    std::stable_sort(flops.begin(), flops.end(),
+                     [](const RankedIndex &a, const RankedIndex &b) { return a.count < b.count; });
     return lists;
 }
 

@@ -4,22 +4,55 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vx {
 
-QString productName() { return u"Varnaplex"_s; }
-QString productVersion() { return u"2.7.1.0"_s; }
-QString buildDate() { return u"16.07.2025"_s; }
-QString helpFileName() { return u"Varnaplex.chm"_s; }
-QString demoTicketFileName() { return u"Demo.qtk"_s; }
-QString historyFileName() { return u"KenoZahlen.tpp"_s; }
-QString settingsFileName() { return u"Einstellungen.vxo"_s; }
-QString quickLinksFileName() { return u"QLinks.ejql"_s; }
-QString oldFilesFolderName() { return u"AlteDateien"_s; }
-QString ticketFileFilter() { return u"KENO-Schein-Datei (*.qtk)"_s; }
-QString newsPageUrl() { return u"https://www.varnaplex.de/news/"_s; }
+QString productName()
+{
+    return u"Varnaplex"_s;
+}
+QString productVersion()
+{
+    return u"2.7.1.0"_s;
+}
+QString buildDate()
+{
+    return u"16.07.2025"_s;
+}
+QString helpFileName()
+{
+    return u"Varnaplex.chm"_s;
+}
+QString demoTicketFileName()
+{
+    return u"Demo.qtk"_s;
+}
+QString historyFileName()
+{
+    return u"KenoZahlen.tpp"_s;
+}
+QString settingsFileName()
+{
+    return u"Einstellungen.vxo"_s;
+}
+QString quickLinksFileName()
+{
+    return u"QLinks.ejql"_s;
+}
+QString oldFilesFolderName()
+{
+    return u"AlteDateien"_s;
+}
+QString ticketFileFilter()
+{
+    return u"KENO-Schein-Datei (*.qtk)"_s;
+}
+QString newsPageUrl()
+{
+    return u"https://www.varnaplex.de/news/"_s;
+}
 
 QString kenoTypeWord(int type)
 {
-    static const QStringList words = {u"Zwei"_s, u"Drei"_s, u"Vier"_s, u"Fünf"_s, u"Sechs"_s,
-                                      u"Sieben"_s, u"Acht"_s, u"Neun"_s, u"Zehn"_s};
+    static const QStringList words
+        = {u"Zwei"_s, u"Drei"_s, u"Vier"_s, u"Fünf"_s, u"Sechs"_s, u"Sieben"_s, u"Acht"_s, u"Neun"_s, u"Zehn"_s};
     return type >= 2 && type <= 10 ? words.at(type - 2) : QString();
 }
 

@@ -8,16 +8,16 @@
 namespace vx {
 
 // Application constants, fixed when the program is built.
-QString productName();           // "Varnaplex"
-QString productVersion();        // "2.7.1.0"
-QString buildDate();             // "16.07.2025"
-QString helpFileName();          // "Varnaplex.chm"
-QString demoTicketFileName();    // "Demo.qtk"
-QString historyFileName();       // "KenoZahlen.tpp"
-QString settingsFileName();      // "Einstellungen.vxo"
-QString quickLinksFileName();    // "QLinks.ejql"
-QString oldFilesFolderName();    // "AlteDateien"
-QString ticketFileFilter();      // "KENO-Schein-Datei (*.qtk)"
+QString productName();        // "Varnaplex"
+QString productVersion();     // "2.7.1.0"
+QString buildDate();          // "16.07.2025"
+QString helpFileName();       // "Varnaplex.chm"
+QString demoTicketFileName(); // "Demo.qtk"
+QString historyFileName();    // "KenoZahlen.tpp"
+QString settingsFileName();   // "Einstellungen.vxo"
+QString quickLinksFileName(); // "QLinks.ejql"
+QString oldFilesFolderName(); // "AlteDateien"
+QString ticketFileFilter();   // "KENO-Schein-Datei (*.qtk)"
 QString newsPageUrl();
 
 // The type words "Zwei" .. "Zehn" for the KENO types 2..10; empty otherwise.
@@ -25,8 +25,8 @@ QString kenoTypeWord(int type);
 
 // Windows whose title carries a suffix after the version.
 enum class WindowTitle {
-    Plain,            // product and version only
-    TrailingBlank,    // product, version and one blank
+    Plain,         // product and version only
+    TrailingBlank, // product, version and one blank
     Auswertung,
     Eingabe,
     Gewinnzahlen,

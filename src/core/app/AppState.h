@@ -16,15 +16,15 @@ namespace vx {
 struct AppState
 {
     DrawHistory history;
-    PeriodSets period;                  // last builder wins
-    int periodStartIndex = -1;          // main window's period choice
+    PeriodSets period;         // last builder wins
+    int periodStartIndex = -1; // main window's period choice
     int periodEndIndex = -1;
-    std::vector<TSchein> tickets;       // ticket tab n ↔ tickets[n - 1]
-    int openedTicketFiles = 0;          // only grows
-    int resultTabs = 0;                 // only grows
+    std::vector<TSchein> tickets; // ticket tab n ↔ tickets[n - 1]
+    int openedTicketFiles = 0;    // only grows
+    int resultTabs = 0;           // only grows
     bool singleDraw = false;
     QString periodTitle;
-    NumberSet marked;                   // numbers marked on the number field
+    NumberSet marked; // numbers marked on the number field
     int markedCount = 0;
     TEinstellungen settings;
     bool EinstellungenVorhanden = false;

@@ -59,9 +59,18 @@ void setDataFolder(const QString &path)
     state().dataFolder = withSlash(path);
 }
 
-QString dataFolder() { return state().dataFolder; }
-QString tempFolder() { return state().tempFolder; }
-QString tempFile() { return state().tempFile; }
+QString dataFolder()
+{
+    return state().dataFolder;
+}
+QString tempFolder()
+{
+    return state().tempFolder;
+}
+QString tempFile()
+{
+    return state().tempFile;
+}
 
 QString dataFilePath(const QString &fileName)
 {

@@ -9,9 +9,9 @@ namespace vx {
 // them at a temporary folder with setDataFolder.
 struct Folders
 {
-    QString dataFolder;   // per-user application data + "Varnaplex/"
-    QString tempFolder;   // the system's temporary folder
-    QString tempFile;     // tempFolder + "tmp.tmp"
+    QString dataFolder; // per-user application data + "Varnaplex/"
+    QString tempFolder; // the system's temporary folder
+    QString tempFile;   // tempFolder + "tmp.tmp"
 };
 
 // Determines the folders and creates the data folder (one level) when it

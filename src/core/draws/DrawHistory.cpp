@@ -110,8 +110,8 @@ bool KenoZahlenSchreiben(const QString &path, std::vector<TGewZahlen> &draws, co
 {
     if (qsizetype(draws.size()) != dates.size()) {
         if (errorString)
-            *errorString = u"Die Datumsliste passt nicht zur Zahl der Ziehungen (%1 statt %2)."_s.arg(dates.size()).arg(
-                draws.size());
+            *errorString = u"Die Datumsliste passt nicht zur Zahl der Ziehungen (%1 statt %2)."_s.arg(dates.size())
+                               .arg(draws.size());
         return false;
     }
     std::vector<TGewZahlen> updated = draws;

@@ -15,9 +15,9 @@ namespace vx {
 // The draw history and the tables derived from it at start.
 struct DrawHistory
 {
-    std::vector<TGewZahlen> draws;      // oldest first, file order
-    std::vector<NumberSet> sets;        // one per draw (MengenBilden)
-    std::vector<TGZsort> sorted;        // one per draw (ZahlenSortieren)
+    std::vector<TGewZahlen> draws;       // oldest first, file order
+    std::vector<NumberSet> sets;         // one per draw (MengenBilden)
+    std::vector<TGZsort> sorted;         // one per draw (ZahlenSortieren)
     std::vector<std::uint8_t> repeaters; // numbers shared with the previous draw
 
     int size() const { return int(draws.size()); }

@@ -15,9 +15,9 @@ inline constexpr int kHighestNumber = 70;
 // Stake codes 1..4 stand for 1, 2, 5 and 10 euro; 0 means no stake.
 inline constexpr std::array<int, 5> kStakeEuro = {0, 1, 2, 5, 10};
 bool isStakeCode(int code);
-int stakeEuro(int code);            // 0 for codes outside 1..4
-QString stakeCaption(int code);     // "1 €" .. "10 €", empty for other codes
-int stakeCodeFromAmount(int euro);  // 1 → 1, 2..4 → 2, 5..9 → 3, 10 → 4, else 0
+int stakeEuro(int code);           // 0 for codes outside 1..4
+QString stakeCaption(int code);    // "1 €" .. "10 €", empty for other codes
+int stakeCodeFromAmount(int euro); // 1 → 1, 2..4 → 2, 5..9 → 3, 10 → 4, else 0
 
 bool isKenoType(int type);
 

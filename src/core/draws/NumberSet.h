@@ -16,10 +16,7 @@ public:
 
     constexpr void insert(int n) { m_words[unsigned(n) >> 6 & 3] |= std::uint64_t(1) << (n & 63); }
     constexpr void remove(int n) { m_words[unsigned(n) >> 6 & 3] &= ~(std::uint64_t(1) << (n & 63)); }
-    constexpr bool contains(int n) const
-    {
-        return n >= 0 && n < 256 && (m_words[unsigned(n) >> 6] >> (n & 63) & 1);
-    }
+    constexpr bool contains(int n) const { return n >= 0 && n < 256 && (m_words[unsigned(n) >> 6] >> (n & 63) & 1); }
     constexpr void clear() { m_words = {}; }
     constexpr bool isEmpty() const { return (m_words[0] | m_words[1] | m_words[2] | m_words[3]) == 0; }
     constexpr int count() const

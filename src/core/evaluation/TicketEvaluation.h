@@ -23,10 +23,10 @@ struct EvaluationTicket
 // date boxes) and which tickets to evaluate.
 struct EvaluationChoice
 {
-    int start = -1;        // draw index of the start date, -1 = no entry chosen
-    int end = -1;          // draw index of the end date, used only with bis
-    bool bis = false;      // "bis:" ticked
-    int activeTicket = -1; // index of the active ticket tab's ticket
+    int start = -1;          // draw index of the start date, -1 = no entry chosen
+    int end = -1;            // draw index of the end date, used only with bis
+    bool bis = false;        // "bis:" ticked
+    int activeTicket = -1;   // index of the active ticket tab's ticket
     bool allTickets = false; // "Sämtliche Dateien zusammen auswerten"
 };
 
@@ -39,10 +39,10 @@ struct ResultRow
     int field = 0;            // 1..6
     int type = 0;             // the field's KENO type byte
     int hits = 0;
-    int winnings = 0;         // KENO winnings of the field
-    qint64 total = 0;         // running total of the grid, whole euro
-    int plus5Class = 0;       // colour class of the Plus 5 cell, 0 = white
-    int winClass = 0;         // colour class of the Gewinn cell, 0 = white
+    int winnings = 0;   // KENO winnings of the field
+    qint64 total = 0;   // running total of the grid, whole euro
+    int plus5Class = 0; // colour class of the Plus 5 cell, 0 = white
+    int winClass = 0;   // colour class of the Gewinn cell, 0 = white
     std::array<QString, kResultColumnCount> cells;
 };
 
@@ -59,8 +59,8 @@ struct TicketResult
 struct EvaluationResult
 {
     QString message;
-    PeriodSets period;   // the period sets of the chosen draws
-    QString periodTitle; // shown above every result grid of this run
+    PeriodSets period;       // the period sets of the chosen draws
+    QString periodTitle;     // shown above every result grid of this run
     bool singleDraw = false; // "bis:" not ticked
     std::vector<TicketResult> tickets;
 

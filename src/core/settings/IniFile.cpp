@@ -20,8 +20,8 @@ struct Line
 {
     qsizetype start = 0;
     qsizetype contentEnd = 0; // before CR LF / LF
-    qsizetype end = 0; // after the line break
-    bool terminated = false; // ends with a line break
+    qsizetype end = 0;        // after the line break
+    bool terminated = false;  // ends with a line break
 };
 
 bool isHexDigit(QChar c)
@@ -40,10 +40,10 @@ struct Location
 {
     QByteArray bytes;
     QList<Line> lines;
-    qsizetype section = -1; // index of the section line
+    qsizetype section = -1;       // index of the section line
     qsizetype lastInSection = -1; // last non-blank line of the section
-    qsizetype key = -1; // index of the key line
-    qsizetype valueStart = 0; // first byte of the key's value
+    qsizetype key = -1;           // index of the key line
+    qsizetype valueStart = 0;     // first byte of the key's value
 };
 
 class IniText
@@ -69,7 +69,7 @@ public:
 
     Location locate(QStringView section, QStringView key) const
     {
-        Location at { m_bytes, m_lines };
+        Location at{m_bytes, m_lines};
         for (qsizetype i = 0; i < m_lines.size(); ++i) {
             const QByteArrayView text = content(i).trimmed();
             if (text.startsWith('[')) {
@@ -98,7 +98,7 @@ public:
 
     QByteArrayView content(qsizetype i) const
     {
-        const Line& l = m_lines.at(i);
+        const Line &l = m_lines.at(i);
         return QByteArrayView(m_bytes).sliced(l.start, l.contentEnd - l.start);
     }
 
@@ -107,7 +107,7 @@ private:
     QList<Line> m_lines;
 };
 
-std::optional<QByteArray> readValue(const QString& path, QStringView section, QStringView key)
+std::optional<QByteArray> readValue(const QString &path, QStringView section, QStringView key)
 {
     QByteArray bytes;
     if (!QFileInfo::exists(path) || !readWholeFile(path, bytes))
@@ -115,22 +115,22 @@ std::optional<QByteArray> readValue(const QString& path, QStringView section, QS
     const Location at = IniText(bytes).locate(section, key);
     if (at.key < 0)
         return std::nullopt;
-    const Line& line = at.lines.at(at.key);
+    const Line &line = at.lines.at(at.key);
     return at.bytes.sliced(at.valueStart, line.contentEnd - at.valueStart).trimmed();
 }
 
 // The file with the key set to value; every other byte as it was.
-QByteArray withValue(const QByteArray& bytes, QStringView section, QStringView key, const QByteArray& value)
+QByteArray withValue(const QByteArray &bytes, QStringView section, QStringView key, const QByteArray &value)
 {
     const Location at = IniText(bytes).locate(section, key);
     QByteArray result = bytes;
     const QByteArray keyLine = key.toLatin1() + '=' + value + "\r\n";
     if (at.key >= 0) {
-        const Line& line = at.lines.at(at.key);
+        const Line &line = at.lines.at(at.key);
         return result.replace(at.valueStart, line.contentEnd - at.valueStart, value);
     }
     if (at.section >= 0) {
-        const Line& line = at.lines.at(at.lastInSection);
+        const Line &line = at.lines.at(at.lastInSection);
         return result.insert(line.end, (line.terminated ? QByteArray() : QByteArray("\r\n")) + keyLine);
     }
     const qsizetype textStart = hasSettingsRecord(bytes) ? TEinstellungen::Size : 0;
@@ -141,7 +141,7 @@ QByteArray withValue(const QByteArray& bytes, QStringView section, QStringView k
 
 } // namespace
 
-bool hasSettingsRecord(const QByteArray& fileBytes)
+bool hasSettingsRecord(const QByteArray &fileBytes)
 {
     if (fileBytes.size() < TEinstellungen::Size)
         return false;
@@ -181,28 +181,28 @@ int IniFile::readInt(QStringView section, QStringView key, int defaultValue) con
     return parseIniInt(QString::fromLatin1(*value)).value_or(defaultValue);
 }
 
-QString IniFile::readString(QStringView section, QStringView key, const QString& defaultValue) const
+QString IniFile::readString(QStringView section, QStringView key, const QString &defaultValue) const
 {
     const std::optional<QByteArray> value = readValue(m_path, section, key);
     return value ? QString::fromLatin1(*value).left(kMaxStringLength) : defaultValue;
 }
 
-bool IniFile::writeBool(QStringView section, QStringView key, bool value, QString* errorString) const
+bool IniFile::writeBool(QStringView section, QStringView key, bool value, QString *errorString) const
 {
     return writeValue(section, key, value ? "1" : "0", errorString);
 }
 
-bool IniFile::writeInt(QStringView section, QStringView key, int value, QString* errorString) const
+bool IniFile::writeInt(QStringView section, QStringView key, int value, QString *errorString) const
 {
     return writeValue(section, key, QByteArray::number(value), errorString);
 }
 
-bool IniFile::writeString(QStringView section, QStringView key, const QString& value, QString* errorString) const
+bool IniFile::writeString(QStringView section, QStringView key, const QString &value, QString *errorString) const
 {
     return writeValue(section, key, value.toLatin1(), errorString);
 }
 
-bool IniFile::writeValue(QStringView section, QStringView key, const QByteArray& value, QString* errorString) const
+bool IniFile::writeValue(QStringView section, QStringView key, const QByteArray &value, QString *errorString) const
 {
     QByteArray bytes;
     // An existing file that cannot be read is not replaced.

@@ -17,7 +17,7 @@ namespace vx {
 // INI text never holds one, while every record does: the update flags at
 // 3076 and 3078 are 0 or 1, and so is the length byte of an empty slot.
 // (The first byte alone cannot tell: a slot length of 91 is a '['.)
-bool hasSettingsRecord(const QByteArray& fileBytes);
+bool hasSettingsRecord(const QByteArray &fileBytes);
 
 // Key access to the INI text of the settings file, behind the binary record
 // when there is one. Every call reads (and a write rewrites) the file anew;
@@ -43,38 +43,38 @@ public:
     {
     }
 
-    const QString& path() const { return m_path; }
+    const QString &path() const { return m_path; }
 
     // True when the value reads as a non-zero integer.
     bool readBool(QStringView section, QStringView key, bool defaultValue) const;
     // Decimal, or hexadecimal after "0x".
     int readInt(QStringView section, QStringView key, int defaultValue) const;
     // At most 2047 characters.
-    QString readString(QStringView section, QStringView key, const QString& defaultValue = {}) const;
+    QString readString(QStringView section, QStringView key, const QString &defaultValue = {}) const;
 
-    bool writeBool(QStringView section, QStringView key, bool value, QString* errorString = nullptr) const;
-    bool writeInt(QStringView section, QStringView key, int value, QString* errorString = nullptr) const;
-    bool writeString(QStringView section, QStringView key, const QString& value, QString* errorString = nullptr) const;
+    bool writeBool(QStringView section, QStringView key, bool value, QString *errorString = nullptr) const;
+    bool writeInt(QStringView section, QStringView key, int value, QString *errorString = nullptr) const;
+    bool writeString(QStringView section, QStringView key, const QString &value, QString *errorString = nullptr) const;
 
     // The same for the keys of settings/SettingsKeys.h.
-    bool read(const IniBoolKey& k) const { return readBool(k.section, k.key, k.defaultValue); }
-    int read(const IniIntKey& k) const { return readInt(k.section, k.key, k.defaultValue); }
-    QString read(const IniStringKey& k) const { return readString(k.section, k.key); }
-    bool write(const IniBoolKey& k, bool value, QString* errorString = nullptr) const
+    bool read(const IniBoolKey &k) const { return readBool(k.section, k.key, k.defaultValue); }
+    int read(const IniIntKey &k) const { return readInt(k.section, k.key, k.defaultValue); }
+    QString read(const IniStringKey &k) const { return readString(k.section, k.key); }
+    bool write(const IniBoolKey &k, bool value, QString *errorString = nullptr) const
     {
         return writeBool(k.section, k.key, value, errorString);
     }
-    bool write(const IniIntKey& k, int value, QString* errorString = nullptr) const
+    bool write(const IniIntKey &k, int value, QString *errorString = nullptr) const
     {
         return writeInt(k.section, k.key, value, errorString);
     }
-    bool write(const IniStringKey& k, const QString& value, QString* errorString = nullptr) const
+    bool write(const IniStringKey &k, const QString &value, QString *errorString = nullptr) const
     {
         return writeString(k.section, k.key, value, errorString);
     }
 
 private:
-    bool writeValue(QStringView section, QStringView key, const QByteArray& value, QString* errorString) const;
+    bool writeValue(QStringView section, QStringView key, const QByteArray &value, QString *errorString) const;
 
     QString m_path;
 };

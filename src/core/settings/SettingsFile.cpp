@@ -25,14 +25,14 @@ bool isSlot(int index)
     return index >= 0 && index < kTicketSlots;
 }
 
-std::optional<int> preset(const std::array<std::uint8_t, 6>& bytes, int game, int listSize)
+std::optional<int> preset(const std::array<std::uint8_t, 6> &bytes, int game, int listSize)
 {
     if (game < 0 || game >= int(bytes.size()) || bytes[std::size_t(game)] >= listSize)
         return std::nullopt;
     return bytes[std::size_t(game)];
 }
 
-void setPreset(std::array<std::uint8_t, 6>& bytes, int game, int position, int listSize)
+void setPreset(std::array<std::uint8_t, 6> &bytes, int game, int position, int listSize)
 {
     if (game < 0 || game >= int(bytes.size()))
         return;
@@ -41,19 +41,19 @@ void setPreset(std::array<std::uint8_t, 6>& bytes, int game, int position, int l
 
 } // namespace
 
-QByteArray encodeSettings(const TEinstellungen& record)
+QByteArray encodeSettings(const TEinstellungen &record)
 {
-    return QByteArray(reinterpret_cast<const char*>(&record), TEinstellungen::Size);
+    return QByteArray(reinterpret_cast<const char *>(&record), TEinstellungen::Size);
 }
 
-TEinstellungen decodeSettings(const char* bytes)
+TEinstellungen decodeSettings(const char *bytes)
 {
     TEinstellungen record;
     std::memcpy(&record, bytes, TEinstellungen::Size);
     return record;
 }
 
-bool EinstellungenLesen(const QString& path, TEinstellungen& record, QString* errorString)
+bool EinstellungenLesen(const QString &path, TEinstellungen &record, QString *errorString)
 {
     QByteArray bytes;
     if (!readWholeFile(path, bytes, errorString))
@@ -63,7 +63,7 @@ bool EinstellungenLesen(const QString& path, TEinstellungen& record, QString* er
     return true;
 }
 
-bool EinstellungenSchreiben(const QString& path, const TEinstellungen& record, QString* errorString)
+bool EinstellungenSchreiben(const QString &path, const TEinstellungen &record, QString *errorString)
 {
     QByteArray bytes;
     if (QFileInfo::exists(path) && !readWholeFile(path, bytes, errorString))
@@ -72,12 +72,12 @@ bool EinstellungenSchreiben(const QString& path, const TEinstellungen& record, Q
     return writeFileAtomically(path, encodeSettings(record) + iniText, errorString);
 }
 
-QString ticketSlotPath(const TEinstellungen& record, int index)
+QString ticketSlotPath(const TEinstellungen &record, int index)
 {
     return isSlot(index) ? readShortString(record.Dateien[std::size_t(index)]) : QString();
 }
 
-QStringList ticketSlotPaths(const TEinstellungen& record)
+QStringList ticketSlotPaths(const TEinstellungen &record)
 {
     QStringList paths;
     for (int i = 0; i < kTicketSlots; ++i) {
@@ -88,10 +88,10 @@ QStringList ticketSlotPaths(const TEinstellungen& record)
     return paths;
 }
 
-int addTicketSlot(TEinstellungen& record, const QString& path)
+int addTicketSlot(TEinstellungen &record, const QString &path)
 {
     for (int i = 0; i < kTicketSlots; ++i) {
-        auto& slot = record.Dateien[std::size_t(i)];
+        auto &slot = record.Dateien[std::size_t(i)];
         if (slot[0] == 0) {
             writeShortString(slot, cutPath(path));
             return i;
@@ -100,7 +100,7 @@ int addTicketSlot(TEinstellungen& record, const QString& path)
     return -1;
 }
 
-void removeTicketSlot(TEinstellungen& record, int index)
+void removeTicketSlot(TEinstellungen &record, int index)
 {
     if (!isSlot(index))
         return;
@@ -110,7 +110,7 @@ void removeTicketSlot(TEinstellungen& record, int index)
 
 QStringList comboTypItems()
 {
-    QStringList items { u"--"_s };
+    QStringList items{u"--"_s};
     for (int type = 2; type <= 10; ++type)
         items.append(QString::number(type));
     return items;
@@ -118,25 +118,25 @@ QStringList comboTypItems()
 
 QStringList comboWieItems()
 {
-    return { u"nur aus Restanten"_s, u"nur aus Favoriten"_s, u"aus Restanten und Favoriten"_s, u"per Zufall"_s };
+    return {u"nur aus Restanten"_s, u"nur aus Favoriten"_s, u"aus Restanten und Favoriten"_s, u"per Zufall"_s};
 }
 
-std::optional<int> comboTypPreset(const TEinstellungen& record, int game)
+std::optional<int> comboTypPreset(const TEinstellungen &record, int game)
 {
     return preset(record.ComboTyp, game, int(comboTypItems().size()));
 }
 
-std::optional<int> comboWiePreset(const TEinstellungen& record, int game)
+std::optional<int> comboWiePreset(const TEinstellungen &record, int game)
 {
     return preset(record.ComboWie, game, int(comboWieItems().size()));
 }
 
-void setComboTypPreset(TEinstellungen& record, int game, int position)
+void setComboTypPreset(TEinstellungen &record, int game, int position)
 {
     setPreset(record.ComboTyp, game, position, int(comboTypItems().size()));
 }
 
-void setComboWiePreset(TEinstellungen& record, int game, int position)
+void setComboWiePreset(TEinstellungen &record, int game, int position)
 {
     setPreset(record.ComboWie, game, position, int(comboWieItems().size()));
 }

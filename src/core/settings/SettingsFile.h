@@ -10,42 +10,42 @@
 
 namespace vx {
 
-QByteArray encodeSettings(const TEinstellungen& record);
+QByteArray encodeSettings(const TEinstellungen &record);
 // Decodes the record from TEinstellungen::Size bytes.
-TEinstellungen decodeSettings(const char* bytes);
+TEinstellungen decodeSettings(const char *bytes);
 
 // Reads the record from the start of the settings file. A file that holds
 // no record (shorter than the record, or INI text only; see
 // hasSettingsRecord) leaves the record unchanged and is no error. A missing
 // or unreadable file returns false with the reason.
-bool EinstellungenLesen(const QString& path, TEinstellungen& record, QString* errorString = nullptr);
+bool EinstellungenLesen(const QString &path, TEinstellungen &record, QString *errorString = nullptr);
 // Writes the record as the first bytes of the settings file, through a
 // temporary file. The INI text of the file is kept behind the record: the
 // text after an old record, or the whole file when it held text only. An
 // existing file that cannot be read is left alone (false).
-bool EinstellungenSchreiben(const QString& path, const TEinstellungen& record, QString* errorString = nullptr);
+bool EinstellungenSchreiben(const QString &path, const TEinstellungen &record, QString *errorString = nullptr);
 
 // Ticket-file slots 0..9 (slot 1 is index 0). The used slots form one run
 // from the first slot.
-QString ticketSlotPath(const TEinstellungen& record, int index);
+QString ticketSlotPath(const TEinstellungen &record, int index);
 // Paths of the non-empty slots in slot order (a used slot behind an empty
 // one counts too).
-QStringList ticketSlotPaths(const TEinstellungen& record);
+QStringList ticketSlotPaths(const TEinstellungen &record);
 // Stores the path, cut to 255 characters, in the first empty slot; returns
 // its index, or -1 when all ten are used.
-int addTicketSlot(TEinstellungen& record, const QString& path);
+int addTicketSlot(TEinstellungen &record, const QString &path);
 // Empties slot index; the following slots move up and the last is emptied.
-void removeTicketSlot(TEinstellungen& record, int index);
+void removeTicketSlot(TEinstellungen &record, int index);
 
 // The lists the ComboTyp and ComboWie presets point into.
 QStringList comboTypItems(); // "--", "2" .. "10"
 QStringList comboWieItems(); // "nur aus Restanten" .. "per Zufall"
 // The preset of game 0..5 as a list position, or nullopt when the byte is
 // no position of its list (255 = nothing chosen).
-std::optional<int> comboTypPreset(const TEinstellungen& record, int game);
-std::optional<int> comboWiePreset(const TEinstellungen& record, int game);
+std::optional<int> comboTypPreset(const TEinstellungen &record, int game);
+std::optional<int> comboWiePreset(const TEinstellungen &record, int game);
 // A position outside the list is stored as 255.
-void setComboTypPreset(TEinstellungen& record, int game, int position);
-void setComboWiePreset(TEinstellungen& record, int game, int position);
+void setComboTypPreset(TEinstellungen &record, int game, int position);
+void setComboWiePreset(TEinstellungen &record, int game, int position);
 
 } // namespace vx

@@ -30,20 +30,20 @@ namespace settingskeys {
 
 // Written and read by the winning-number capture window.
 inline constexpr QStringView NeueGZ = u"NeueGZ";
-inline constexpr IniBoolKey AutoFiltern { NeueGZ, u"AutoFiltern", true };
-inline constexpr IniBoolKey AutoDelete { NeueGZ, u"AutoDelete", true };
-inline constexpr IniBoolKey Transfer { NeueGZ, u"Transfer", true };
-inline constexpr IniIntKey PosLeft { NeueGZ, u"PosLeft", 500 };
-inline constexpr IniIntKey PosTop { NeueGZ, u"PosTop", 200 };
+inline constexpr IniBoolKey AutoFiltern{NeueGZ, u"AutoFiltern", true};
+inline constexpr IniBoolKey AutoDelete{NeueGZ, u"AutoDelete", true};
+inline constexpr IniBoolKey Transfer{NeueGZ, u"Transfer", true};
+inline constexpr IniIntKey PosLeft{NeueGZ, u"PosLeft", 500};
+inline constexpr IniIntKey PosTop{NeueGZ, u"PosTop", 200};
 
 // Read by the print window; only Formatdatei is ever written.
 inline constexpr QStringView Druck = u"Druck";
-inline constexpr IniStringKey Formatdatei { Druck, u"Formatdatei" };
-inline constexpr IniBoolKey Zusatz1 { Druck, u"Zusatz1", false };
-inline constexpr IniBoolKey Zusatz2 { Druck, u"Zusatz2", false };
-inline constexpr IniBoolKey Zusatz3 { Druck, u"Zusatz3", false };
-inline constexpr IniBoolKey ScheinNr { Druck, u"ScheinNr", false };
-inline constexpr IniBoolKey Fragen { Druck, u"Fragen", true };
+inline constexpr IniStringKey Formatdatei{Druck, u"Formatdatei"};
+inline constexpr IniBoolKey Zusatz1{Druck, u"Zusatz1", false};
+inline constexpr IniBoolKey Zusatz2{Druck, u"Zusatz2", false};
+inline constexpr IniBoolKey Zusatz3{Druck, u"Zusatz3", false};
+inline constexpr IniBoolKey ScheinNr{Druck, u"ScheinNr", false};
+inline constexpr IniBoolKey Fragen{Druck, u"Fragen", true};
 
 } // namespace settingskeys
 

@@ -15,19 +15,19 @@ namespace vx {
 
 static_assert(std::is_trivially_copyable_v<TSchein>);
 
-QByteArray encodeTicket(const TSchein& ticket)
+QByteArray encodeTicket(const TSchein &ticket)
 {
-    return QByteArray(reinterpret_cast<const char*>(&ticket), TSchein::Size);
+    return QByteArray(reinterpret_cast<const char *>(&ticket), TSchein::Size);
 }
 
-TSchein decodeTicket(const char* bytes)
+TSchein decodeTicket(const char *bytes)
 {
     TSchein ticket;
     std::memcpy(&ticket, bytes, TSchein::Size);
     return ticket;
 }
 
-TSchein decodeTicketFile(const QByteArray& bytes)
+TSchein decodeTicketFile(const QByteArray &bytes)
 {
     const qsizetype records = bytes.size() / TSchein::Size;
     if (records == 0)
@@ -35,10 +35,10 @@ TSchein decodeTicketFile(const QByteArray& bytes)
     return decodeTicket(bytes.constData() + (records - 1) * TSchein::Size);
 }
 
-TSchein convertOldTicketRecord(const char* bytes)
+TSchein convertOldTicketRecord(const char *bytes)
 {
     constexpr int oldFields = 5;
-    const auto* b = reinterpret_cast<const std::uint8_t*>(bytes);
+    const auto *b = reinterpret_cast<const std::uint8_t *>(bytes);
     TSchein ticket;
     std::memcpy(ticket.Z.data(), b, std::size_t(oldFields) * 10);
     std::memcpy(ticket.kenotyp.data(), b + 60, oldFields);
@@ -49,7 +49,7 @@ TSchein convertOldTicketRecord(const char* bytes)
     return ticket;
 }
 
-TSchein convertOldTicketFile(const QByteArray& bytes)
+TSchein convertOldTicketFile(const QByteArray &bytes)
 {
     const qsizetype records = bytes.size() / kOldTicketRecordSize;
     if (records == 0)
@@ -62,7 +62,7 @@ namespace {
 // Keeps the original in "AlteDateien" and writes the converted record under
 // its path. Copying first means the original is never lost: the old path
 // keeps it until the converted record has replaced it in one step.
-void convertOldTicketInPlace(const QString& path, const TSchein& converted)
+void convertOldTicketInPlace(const QString &path, const TSchein &converted)
 {
     if (dataFolder().isEmpty())
         return;
@@ -78,7 +78,7 @@ void convertOldTicketInPlace(const QString& path, const TSchein& converted)
 
 } // namespace
 
-bool ScheinLesen(const QString& path, TSchein& ticket, QString* errorString)
+bool ScheinLesen(const QString &path, TSchein &ticket, QString *errorString)
 {
     QByteArray bytes;
     if (!readWholeFile(path, bytes, errorString))
@@ -92,7 +92,7 @@ bool ScheinLesen(const QString& path, TSchein& ticket, QString* errorString)
     return true;
 }
 
-bool ScheinSchreiben(const QString& path, const TSchein& ticket, QString* errorString)
+bool ScheinSchreiben(const QString &path, const TSchein &ticket, QString *errorString)
 {
     return writeFileAtomically(path, encodeTicket(ticket), errorString);
 }

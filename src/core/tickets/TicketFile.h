@@ -27,19 +27,19 @@ inline constexpr int kOldTicketFileLimit = 70;
 // The old record: Z (60), kenotyp (6), one stake code (1), plus (6), mit (1).
 inline constexpr int kOldTicketRecordSize = 74;
 
-QByteArray encodeTicket(const TSchein& ticket);
+QByteArray encodeTicket(const TSchein &ticket);
 // Decodes one record from TSchein::Size bytes.
-TSchein decodeTicket(const char* bytes);
+TSchein decodeTicket(const char *bytes);
 // The last complete record of a file's bytes, or the empty ticket.
-TSchein decodeTicketFile(const QByteArray& bytes);
+TSchein decodeTicketFile(const QByteArray &bytes);
 
 // Converts one old 74-byte record: fields 1..5 keep their numbers and types
 // and each gets the ticket's one stake code, plus and mit are copied, field
 // 6 stays empty.
-TSchein convertOldTicketRecord(const char* bytes);
+TSchein convertOldTicketRecord(const char *bytes);
 // The last complete old record of a file's bytes, converted; the empty
 // ticket when there is none (every file under 70 bytes).
-TSchein convertOldTicketFile(const QByteArray& bytes);
+TSchein convertOldTicketFile(const QByteArray &bytes);
 
 // Reads a ticket file. A file under 70 bytes is of the old layout: its
 // original is copied into the data folder's "AlteDateien" and the converted
@@ -48,34 +48,34 @@ TSchein convertOldTicketFile(const QByteArray& bytes);
 // there) or the converted record cannot be written, the file stays as it
 // was and simply reads as the empty ticket. A missing or unreadable file
 // returns false with the reason and leaves the ticket unchanged.
-bool ScheinLesen(const QString& path, TSchein& ticket, QString* errorString = nullptr);
+bool ScheinLesen(const QString &path, TSchein &ticket, QString *errorString = nullptr);
 // Creates or replaces the file with the one record, through a temporary file.
-bool ScheinSchreiben(const QString& path, const TSchein& ticket, QString* errorString = nullptr);
+bool ScheinSchreiben(const QString &path, const TSchein &ticket, QString *errorString = nullptr);
 
 // The rules of a savable ticket: nullopt when it may be saved, else the
 // message to show.
-std::optional<QString> ScheinPruefen(const TScheinBool& entry, const QString& plus5, bool mitspiel);
+std::optional<QString> ScheinPruefen(const TScheinBool &entry, const QString &plus5, bool mitspiel);
 // Entry form to storage form: fields whose count equals their type, numbers
 // ascending; plus only when it has exactly five characters.
-TSchein ScheinAusBool(const TScheinBool& entry, const QString& plus5, bool mitspiel);
+TSchein ScheinAusBool(const TScheinBool &entry, const QString &plus5, bool mitspiel);
 // Storage form to entry form.
-TScheinBool BoolAusSchein(const TSchein& ticket);
+TScheinBool BoolAusSchein(const TSchein &ticket);
 
 // One field in use, as displays and the evaluation see it.
 struct TicketField
 {
-    int field = 0; // 1..6
-    int type = 0; // kenotyp as stored
-    int stakeCode = 0; // einsatz as stored
+    int field = 0;      // 1..6
+    int type = 0;       // kenotyp as stored
+    int stakeCode = 0;  // einsatz as stored
     QList<int> numbers; // the first min(type, 10) bytes of the block, stored order
 
-    bool operator==(const TicketField&) const = default;
+    bool operator==(const TicketField &) const = default;
 };
 
 // The fields with kenotyp != 0, in field order.
-QList<TicketField> usedFields(const TSchein& ticket);
-QString plus5Text(const TSchein& ticket);
+QList<TicketField> usedFields(const TSchein &ticket);
+QString plus5Text(const TSchein &ticket);
 // Any non-zero mit byte takes part in Plus 5.
-bool playsPlus5(const TSchein& ticket);
+bool playsPlus5(const TSchein &ticket);
 
 } // namespace vx

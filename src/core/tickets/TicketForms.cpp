@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kBlockSize = 10;
 
-QString withAbort(const QString& message)
+QString withAbort(const QString &message)
 {
     return message + u"\n\nIch breche erst einmal ab."_s;
 }
@@ -26,28 +26,28 @@ std::size_t at(int field)
 
 } // namespace
 
-std::optional<QString> ScheinPruefen(const TScheinBool& entry, const QString& plus5, bool mitspiel)
+std::optional<QString> ScheinPruefen(const TScheinBool &entry, const QString &plus5, bool mitspiel)
 {
     if (std::none_of(entry.Anz.begin(), entry.Anz.end(), [](int count) { return count > 1; }))
         return withAbort(u"Es wurde kein Tippfeld vollständig ausgefüllt."_s);
     for (int f = 0; f < kTicketFields; ++f) {
         if (entry.Anz[at(f)] > 0 && entry.Anz[at(f)] != entry.typ[at(f)])
             return withAbort(u"Im Tipp-Feld "_s + QString::number(f + 1) + u" stimmt die Anzahl der "_s
-                + u"gewählten Zahlen nicht mit dem KENO-Typ überein."_s);
+                             + u"gewählten Zahlen nicht mit dem KENO-Typ überein."_s);
     }
     if (mitspiel && plus5.size() < 5)
         return withAbort(u"Sie haben Plus 5-Mitspiel gewählt, aber keine vollständigen Angaben im Textfeld "_s
-            + u"\"Schein-Nr.\" gemacht."_s);
+                         + u"\"Schein-Nr.\" gemacht."_s);
     for (int f = 0; f < kTicketFields; ++f) {
         // A code outside 1..4 has no stake and would never be paid.
         if (entry.Anz[at(f)] > 0 && !isStakeCode(entry.Einsatz[at(f)]))
-            return withAbort(
-                u"Bitte legen Sie für Feld "_s + QString::number(f + 1) + u" noch die Einsatz-Höhe fest."_s);
+            return withAbort(u"Bitte legen Sie für Feld "_s + QString::number(f + 1)
+                             + u" noch die Einsatz-Höhe fest."_s);
     }
     return std::nullopt;
 }
 
-TSchein ScheinAusBool(const TScheinBool& entry, const QString& plus5, bool mitspiel)
+TSchein ScheinAusBool(const TScheinBool &entry, const QString &plus5, bool mitspiel)
 {
     TSchein ticket;
     for (int f = 0; f < kTicketFields; ++f) {
@@ -69,10 +69,10 @@ TSchein ScheinAusBool(const TScheinBool& entry, const QString& plus5, bool mitsp
     return ticket;
 }
 
-TScheinBool BoolAusSchein(const TSchein& ticket)
+TScheinBool BoolAusSchein(const TSchein &ticket)
 {
     TScheinBool entry;
-    for (const TicketField& field : usedFields(ticket)) {
+    for (const TicketField &field : usedFields(ticket)) {
         const std::size_t f = at(field.field - 1);
         for (int n : field.numbers) {
             if (isKenoNumber(n))
@@ -89,14 +89,14 @@ TScheinBool BoolAusSchein(const TSchein& ticket)
     return entry;
 }
 
-QList<TicketField> usedFields(const TSchein& ticket)
+QList<TicketField> usedFields(const TSchein &ticket)
 {
     QList<TicketField> fields;
     for (int f = 0; f < kTicketFields; ++f) {
         const int type = ticket.kenotyp[at(f)];
         if (type == 0)
             continue;
-        TicketField field { f + 1, type, ticket.einsatz[at(f)], {} };
+        TicketField field{f + 1, type, ticket.einsatz[at(f)], {}};
         const int shown = std::min(type, kBlockSize);
         for (int i = 0; i < shown; ++i)
             field.numbers.append(ticket.Z[at(f * kBlockSize + i)]);
@@ -105,12 +105,12 @@ QList<TicketField> usedFields(const TSchein& ticket)
     return fields;
 }
 
-QString plus5Text(const TSchein& ticket)
+QString plus5Text(const TSchein &ticket)
 {
     return readShortString(ticket.plus);
 }
 
-bool playsPlus5(const TSchein& ticket)
+bool playsPlus5(const TSchein &ticket)
 {
     return ticket.mit != 0;
 }

@@ -41,7 +41,7 @@ AnalyseNumberField::AnalyseNumberField(QWidget *parent)
     m_top->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_caption = new QLabel(u"Wählen Sie die Zahlen, nach denen gesucht wer-\nden soll - insgesamt oder als "
                            u"Kombinationspool"_s,
-        m_top);
+                           m_top);
     m_caption->setObjectName(u"PTop1Caption"_s);
     m_clear = new QToolButton(m_top);
     m_clear->setObjectName(u"BitBtn5"_s);

@@ -56,7 +56,7 @@ QVariant AnalyseSearchModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole: {
         const auto fill = holdsRow(row) ? m_result->cellFill(row, column) : SearchResult::CellFill::Plain;
         return analyseCellBrush(fill == SearchResult::CellFill::Hit ? AnalyseCell::Hit
-                : fixed                                             ? AnalyseCell::Fixed
+                                    : fixed                         ? AnalyseCell::Fixed
                                                                     : AnalyseCell::Plain);
     }
     case Qt::TextAlignmentRole: return int(Qt::AlignHCenter);

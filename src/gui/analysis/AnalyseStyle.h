@@ -9,7 +9,7 @@ namespace vx {
 
 // Colours of the analysis window.
 inline const QColor kAnalysePanelGreen{0, 47, 0}; // info panels
-inline const QColor kAnalyseLime{0, 255, 0}; // their text, and the hit cells
+inline const QColor kAnalyseLime{0, 255, 0};      // their text, and the hit cells
 inline const QColor kAnalyseFixedCell{240, 240, 240};
 
 enum class AnalyseCell { Plain, Fixed, Hit };

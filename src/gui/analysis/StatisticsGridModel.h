@@ -21,9 +21,9 @@ public:
     static constexpr int SlotRows = 7;
     static constexpr int SlotCount = Columns * SlotRows;
 
-    static constexpr int RawValueRole = Qt::UserRole; // the number or the value, as int
+    static constexpr int RawValueRole = Qt::UserRole;         // the number or the value, as int
     static constexpr int ScatterClassRole = Qt::UserRole + 1; // value cells: 0..6, or kNeutralColours
-    static constexpr int SlotRole = Qt::UserRole + 2; // 1..70
+    static constexpr int SlotRole = Qt::UserRole + 2;         // 1..70
 
     explicit StatisticsGridModel(QObject *parent = nullptr);
 

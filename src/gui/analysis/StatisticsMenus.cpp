@@ -14,28 +14,28 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vx {
 
-QToolBar *createStatisticsToolbar(
-    QMainWindow *window, const QString &tippcenterButton, bool withUpdate, int helpContext)
+QToolBar *createStatisticsToolbar(QMainWindow *window, const QString &tippcenterButton, bool withUpdate,
+                                  int helpContext)
 {
     QToolBar *bar = addWindowToolbar(window);
 
     QObject::connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s),
-        &QAction::triggered, window, &QWidget::close);
+                     &QAction::triggered, window, &QWidget::close);
     routeTo(addToolButton(bar, u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s),
-        WindowId::Eingabe);
+            WindowId::Eingabe);
     routeTo(addToolButton(bar, u"BDruck"_s, QStyle::SP_DriveFDIcon, u"Spielscheine drucken"_s), WindowId::Druck);
     routeTo(addToolButton(bar, tippcenterButton, QStyle::SP_DialogYesButton, u"Tipp-Center"_s), WindowId::Tippcenter);
-    routeTo(
-        addToolButton(bar, u"BSysTest"_s, QStyle::SP_FileDialogInfoView, u"Tippreihen-Analyse"_s), WindowId::Analyse);
+    routeTo(addToolButton(bar, u"BSysTest"_s, QStyle::SP_FileDialogInfoView, u"Tippreihen-Analyse"_s),
+            WindowId::Analyse);
     if (withUpdate)
-        routeTo(
-            addToolButton(bar, u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s), WindowId::Update);
+        routeTo(addToolButton(bar, u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s),
+                WindowId::Update);
     routeTo(addToolButton(bar, u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s), WindowId::Kal);
     routeTo(addToolButton(bar, u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s), WindowId::NueberK);
     startsCalculator(addToolButton(bar, u"BCalc"_s, QStyle::SP_ComputerIcon, u"Taschenrechner"_s), window);
     routeTo(addToolButton(bar, u"BOptionen"_s, QStyle::SP_FileDialogDetailedView,
-                u"Einstellungen für das Programm vornehmen..."_s),
-        WindowId::Optionen);
+                          u"Einstellungen für das Programm vornehmen..."_s),
+            WindowId::Optionen);
     addToolbarSpacer(bar);
     opensHelp(addToolButton(bar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), helpContext);
 

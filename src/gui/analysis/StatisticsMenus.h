@@ -13,8 +13,8 @@ namespace vx {
 // analysis, optionally the update window, calendar, n over k, calculator,
 // options and, at the right end, help at the window's own context. F1
 // opens the same help topic.
-QToolBar *createStatisticsToolbar(
-    QMainWindow *window, const QString &tippcenterButton, bool withUpdate, int helpContext);
+QToolBar *createStatisticsToolbar(QMainWindow *window, const QString &tippcenterButton, bool withUpdate,
+                                  int helpContext);
 
 // The menus "&Datei", "&Tippreihen bilden" and "&Analyse" of the menu bar
 // MM1. In the statistics window itself (ownStatistics) the entries

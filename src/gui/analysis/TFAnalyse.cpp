@@ -12,8 +12,8 @@
 #include "gui/analysis/AnalyseSearchModel.h"
 #include "gui/analysis/AnalyseStyle.h"
 #include "gui/common/Colours.h"
-#include "gui/common/GridSetup.h"
 #include "gui/common/FormControls.h"
+#include "gui/common/GridSetup.h"
 #include "gui/common/Routing.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
@@ -147,7 +147,7 @@ void TFAnalyse::createMenuAndToolbar()
     addToolBar(Qt::TopToolBarArea, bar);
 
     connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s), &QAction::triggered,
-        this, &QWidget::close);
+            this, &QWidget::close);
     struct Button
     {
         QString name;
@@ -159,14 +159,14 @@ void TFAnalyse::createMenuAndToolbar()
         {u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s, WindowId::Eingabe},
         {u"BDruck"_s, QStyle::SP_DriveFDIcon, u"Spielscheine drucken"_s, WindowId::Druck},
         {u"BStatistik"_s, QStyle::SP_FileDialogDetailedView, u"Statistik für die Gewinnreihen aufrufen..."_s,
-            WindowId::Statistik1},
+         WindowId::Statistik1},
         {u"BTippcenter"_s, QStyle::SP_DialogYesButton, u"Tipp-Center"_s, WindowId::Tippcenter},
         {u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s, WindowId::Update},
         {u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s, WindowId::Kal},
         {u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s, WindowId::NueberK},
         {u"BCalc"_s, QStyle::SP_ComputerIcon, u"Taschenrechner"_s, std::nullopt},
         {u"BOptionen"_s, QStyle::SP_FileDialogDetailedView, u"Einstellungen für das Programm vornehmen..."_s,
-            WindowId::Optionen},
+         WindowId::Optionen},
     };
     for (const Button &b : buttons) {
         QAction *action = addToolButton(bar, b.name, b.picture, b.hint);
@@ -574,8 +574,8 @@ void TFAnalyse::rankingFinished(const RankingResult &result)
 
 void registerAnalyseWindow()
 {
-    WindowRouter::instance().registerWindow(
-        WindowId::Analyse, u"TFAnalyse"_s, WindowRouter::Mode::OpenOrRestore, [] { return new TFAnalyse; });
+    WindowRouter::instance().registerWindow(WindowId::Analyse, u"TFAnalyse"_s, WindowRouter::Mode::OpenOrRestore,
+                                            [] { return new TFAnalyse; });
 }
 
 } // namespace vx

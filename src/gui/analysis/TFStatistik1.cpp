@@ -9,8 +9,8 @@
 #include "gui/analysis/StatisticsGridModel.h"
 #include "gui/analysis/StatisticsMenus.h"
 #include "gui/analysis/TFChart1.h"
-#include "gui/common/GridSetup.h"
 #include "gui/common/FormControls.h"
+#include "gui/common/GridSetup.h"
 #include "gui/common/Routing.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WindowRouter.h"
@@ -37,8 +37,8 @@ namespace vx {
 void registerStatisticsWindows()
 {
     WindowRouter &router = WindowRouter::instance();
-    router.registerWindow(
-        WindowId::Statistik1, u"TFStatistik1"_s, WindowRouter::Mode::OpenOrRestore, [] { return new TFStatistik1; });
+    router.registerWindow(WindowId::Statistik1, u"TFStatistik1"_s, WindowRouter::Mode::OpenOrRestore,
+                          [] { return new TFStatistik1; });
     router.registerWindow(WindowId::Chart1, u"TFChart1"_s, WindowRouter::Mode::Show, [] { return new TFChart1; });
 }
 
@@ -46,7 +46,7 @@ namespace {
 
 constexpr int kCellPitchX = 37; // 36 wide and the gap
 constexpr int kCellPitchY = 19; // 18 high and the gap
-constexpr int kTopHeight = 22; // PTop1
+constexpr int kTopHeight = 22;  // PTop1
 
 QFont boldFont(QFont font)
 {

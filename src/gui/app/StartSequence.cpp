@@ -2,12 +2,12 @@
 
 #include "app/AppConstants.h"
 #include "app/Folders.h"
-#include "gui/app/StarterData.h"
 #include "gui/analysis/TFAnalyse.h"
 #include "gui/analysis/TFStatistik1.h"
+#include "gui/app/StarterData.h"
 #include "gui/app/TFStart.h"
-#include "gui/common/WindowRouter.h"
 #include "gui/common/UserDialogs.h"
+#include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
 
 #include <QApplication>

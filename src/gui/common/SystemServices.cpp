@@ -22,8 +22,8 @@ public:
     bool startCalculator() override
     {
         // The desktops' own calculators, in order of preference.
-        for (const QString &program : {u"gnome-calculator"_s, u"kcalc"_s, u"galculator"_s, u"mate-calc"_s,
-                                       u"qalculate-gtk"_s, u"xcalc"_s}) {
+        for (const QString &program :
+             {u"gnome-calculator"_s, u"kcalc"_s, u"galculator"_s, u"mate-calc"_s, u"qalculate-gtk"_s, u"xcalc"_s}) {
             const QString path = QStandardPaths::findExecutable(program);
             if (!path.isEmpty() && QProcess::startDetached(path, {}))
                 return true;

@@ -14,10 +14,7 @@ namespace {
 class RealDialogs final : public UserDialogs
 {
 public:
-    void error(QWidget *parent, const QString &text) override
-    {
-        QMessageBox::critical(parent, productName(), text);
-    }
+    void error(QWidget *parent, const QString &text) override { QMessageBox::critical(parent, productName(), text); }
     void information(QWidget *parent, const QString &text) override
     {
         QMessageBox::information(parent, productName(), text);

@@ -20,11 +20,12 @@ public:
     // Yes, No and Cancel; only Yes goes on.
     virtual Answer question(QWidget *parent, const QString &text) = 0;
     virtual QStringList openFileNames(QWidget *parent, const QString &title, const QString &folder,
-                                      const QString &filter) = 0;
-    virtual QString openFileName(QWidget *parent, const QString &title, const QString &folder,
-                                 const QString &filter) = 0;
-    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &folder,
-                                 const QString &filter) = 0;
+                                      const QString &filter)
+        = 0;
+    virtual QString openFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter)
+        = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter)
+        = 0;
 };
 
 // The dialogs in use: the real ones unless a test installed others.

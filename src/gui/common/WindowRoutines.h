@@ -15,7 +15,7 @@ bool FormOffen(const QString &name);
 
 // Open or restore: restores the window if it exists, creates it otherwise;
 // then shows it and brings it to the front. At most one instance exists.
-template<typename Window, typename Factory>
+template <typename Window, typename Factory>
 Window *FensterZeigen(const QString &name, Window *&reference, Factory create)
 {
     if (!reference || !FormOffen(name)) {

@@ -45,8 +45,7 @@ QVariant ResultTableModel::data(const QModelIndex &index, int role) const
     const ResultRow &row = m_rows[std::size_t(index.row())];
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole:
-        return row.cells[std::size_t(column)];
+    case Qt::DisplayRole: return row.cells[std::size_t(column)];
     case RawValueRole:
         switch (column) {
         case ResultDate: return row.drawIndex;
@@ -57,8 +56,7 @@ QVariant ResultTableModel::data(const QModelIndex &index, int role) const
         case ResultWinnings: return row.winnings;
         default: return row.total;
         }
-    case ClassRole:
-        return cellClass(row, column);
+    case ClassRole: return cellClass(row, column);
     case Qt::BackgroundRole:
         if (column == ResultDate)
             return QBrush(QColor(240, 240, 240)); // the fixed column
@@ -76,8 +74,7 @@ QVariant ResultTableModel::data(const QModelIndex &index, int role) const
         if (column == ResultDate)
             return int(Qt::AlignLeft);
         return column == ResultTotal ? int(Qt::AlignRight) : int(Qt::AlignHCenter);
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -130,8 +130,8 @@ void TFAuswertung::createMenuAndToolbar()
     m_toolbar = addWindowToolbar(this);
 
     QToolBar *bar = m_toolbar;
-    connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s),
-            &QAction::triggered, this, &QWidget::close);
+    connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s), &QAction::triggered,
+            this, &QWidget::close);
     connect(addToolButton(bar, u"BOpen"_s, QStyle::SP_DialogOpenButton, u"Spielschein-Datei öffnen..."_s),
             &QAction::triggered, this, &TFAuswertung::BOpen1Click);
     routeTo(addToolButton(bar, u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s),
@@ -162,8 +162,7 @@ void TFAuswertung::createMenuAndToolbar()
     QMenuBar *menus = menuBar();
     QMenu *datei = menus->addMenu(u"&Datei"_s);
     routeTo(datei->addAction(u"&Neuer Spielschein"_s), WindowId::Eingabe);
-    connect(datei->addAction(u"Spielschein-Datei ö&ffnen..."_s), &QAction::triggered, this,
-            &TFAuswertung::BOpen1Click);
+    connect(datei->addAction(u"Spielschein-Datei ö&ffnen..."_s), &QAction::triggered, this, &TFAuswertung::BOpen1Click);
     datei->addSeparator();
     connect(datei->addAction(u"&Beenden"_s), &QAction::triggered, this, &QWidget::close);
     QMenu *tipps = menus->addMenu(u"&Tippreihen bilden"_s);
@@ -354,8 +353,8 @@ QWidget *TFAuswertung::createTicketGroup()
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
     info->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
     info->addWidget(boldLabel(u"Hallo!"_s, m_pInfo), 0, 1);
-    auto *text1 = new QLabel(u"Keine Angst, das Bild verschwindet, sobald eine Datei mit Tippreihen geladen wird."_s,
-                             m_pInfo);
+    auto *text1
+        = new QLabel(u"Keine Angst, das Bild verschwindet, sobald eine Datei mit Tippreihen geladen wird."_s, m_pInfo);
     text1->setWordWrap(true);
     info->addWidget(text1, 1, 1);
     auto *text2 = new QLabel(u"Geben Sie Ihre eigenen Tippreihen ein oder laden Sie einen Demo-Schein."_s, m_pInfo);
@@ -426,8 +425,7 @@ QWidget *TFAuswertung::createEvaluationPanel()
         m_combo2->setEnabled(on);
         m_label4->setEnabled(on);
     });
-    connect(m_comboBox1, &QComboBox::currentIndexChanged, this,
-            [](int index) { appState().periodStartIndex = index; });
+    connect(m_comboBox1, &QComboBox::currentIndexChanged, this, [](int index) { appState().periodStartIndex = index; });
     connect(m_combo2, &QComboBox::currentIndexChanged, this, [](int index) { appState().periodEndIndex = index; });
     connect(m_bAuswerten, &QPushButton::clicked, this, &TFAuswertung::BAuswertenClick);
     return panel;
@@ -487,9 +485,10 @@ void TFAuswertung::BLot50UrClick(int number)
     if (state.marked.contains(number)) {
         setNumberMarked(number, false);
     } else if (state.markedCount >= 20) {
-        dialogs().information(this, u"Sie haben bereits zwanzig Zahlen gewählt!\n\n"
-                                    u"Für eine Änderung der Auswahl demarkieren Sie bitte zunächst eine der "
-                                    u"gewählten Zahlen."_s);
+        dialogs().information(this,
+                              u"Sie haben bereits zwanzig Zahlen gewählt!\n\n"
+                              u"Für eine Änderung der Auswahl demarkieren Sie bitte zunächst eine der "
+                              u"gewählten Zahlen."_s);
     } else {
         setNumberMarked(number, true);
     }
@@ -530,9 +529,8 @@ void TFAuswertung::BNeuClick()
     double day = daysFromDate(today());
     if (!draws.empty()) {
         const TGewZahlen &newest = draws.back();
-        const bool complete = std::all_of(newest.GZ.begin(), newest.GZ.end(), [](std::uint8_t n) {
-            return isKenoNumber(n);
-        });
+        const bool complete
+            = std::all_of(newest.GZ.begin(), newest.GZ.end(), [](std::uint8_t n) { return isKenoNumber(n); });
         if (!complete) {
             dialogs().error(this, u"Bitte komplettieren Sie zunächst Ihre vorherigen Angaben."_s + abortSuffix());
             return;
@@ -552,9 +550,10 @@ void TFAuswertung::BSave1Click()
 {
     AppState &state = appState();
     if (state.markedCount != 20 || m_edit1->text().size() != 5) {
-        dialogs().error(this, u"Bitte komplettieren Sie zunächst Ihre Angaben. Sie müssen 20 Gewinnzahlen wählen "
-                              u"und die fünfstellige Zahl für Plus 5 eingeben."_s
-                                  + abortSuffix());
+        dialogs().error(this,
+                        u"Bitte komplettieren Sie zunächst Ihre Angaben. Sie müssen 20 Gewinnzahlen wählen "
+                        u"und die fünfstellige Zahl für Plus 5 eingeben."_s
+                            + abortSuffix());
         return;
     }
     std::vector<TGewZahlen> &draws = state.history.draws;
@@ -603,8 +602,7 @@ void TFAuswertung::BSave1Click()
 
 void TFAuswertung::BOpen1Click()
 {
-    const QStringList files =
-        dialogs().openFileNames(this, u"Datei wählen"_s, dataFolder(), ticketFileFilter());
+    const QStringList files = dialogs().openFileNames(this, u"Datei wählen"_s, dataFolder(), ticketFileFilter());
     for (const QString &file : files)
         SpielscheinOeffnen(file);
 }
@@ -613,8 +611,9 @@ void TFAuswertung::BDemoClick()
 {
     const QString demo = dataFilePath(demoTicketFileName());
     if (!QFileInfo::exists(demo)) {
-        dialogs().error(this, u"Die Demo-Datei wurde nicht gefunden, offensichtlich wurde sie gelöscht.\n\n"
-                              u"Ich muss abbrechen."_s);
+        dialogs().error(this,
+                        u"Die Demo-Datei wurde nicht gefunden, offensichtlich wurde sie gelöscht.\n\n"
+                        u"Ich muss abbrechen."_s);
         return;
     }
     SpielscheinOeffnen(demo);
@@ -680,11 +679,26 @@ void TFAuswertung::BAuswertenClick()
 
 // --- Routing ------------------------------------------------------------------
 
-void TFAuswertung::BEingabeClick() { showWindow(WindowId::Eingabe); }
-void TFAuswertung::BDruckClick() { showWindow(WindowId::Druck); }
-void TFAuswertung::BStatistikClick() { showWindow(WindowId::Statistik1); }
-void TFAuswertung::BTippcenterClick() { showWindow(WindowId::Tippcenter); }
-void TFAuswertung::BSysTestClick() { showWindow(WindowId::Analyse); }
+void TFAuswertung::BEingabeClick()
+{
+    showWindow(WindowId::Eingabe);
+}
+void TFAuswertung::BDruckClick()
+{
+    showWindow(WindowId::Druck);
+}
+void TFAuswertung::BStatistikClick()
+{
+    showWindow(WindowId::Statistik1);
+}
+void TFAuswertung::BTippcenterClick()
+{
+    showWindow(WindowId::Tippcenter);
+}
+void TFAuswertung::BSysTestClick()
+{
+    showWindow(WindowId::Analyse);
+}
 
 void TFAuswertung::BAktuellClick()
 {
@@ -701,6 +715,5 @@ void TFAuswertung::BAktuellClick()
     }
     static_cast<QWebEngineView *>(m_web1)->setUrl(QUrl(newsPageUrl()));
 }
-
 
 } // namespace vx

@@ -1,7 +1,7 @@
 #include "gui/evaluation/TFrFrame2.h"
 
-#include "gui/common/GridSetup.h"
 #include "gui/common/Colours.h"
+#include "gui/common/GridSetup.h"
 #include "gui/evaluation/ResultTableModel.h"
 #include "gui/evaluation/TFrFrame1.h"
 

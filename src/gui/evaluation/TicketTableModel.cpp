@@ -61,10 +61,8 @@ QVariant TicketTableModel::data(const QModelIndex &index, int role) const
     const QString &text = m_rows.at(index.row()).at(index.column());
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole:
-        return text;
-    case RawValueRole:
-        return column == ColPlus5 ? QVariant(text) : QVariant(text.toInt());
+    case Qt::DisplayRole: return text;
+    case RawValueRole: return column == ColPlus5 ? QVariant(text) : QVariant(text.toInt());
     case Qt::BackgroundRole:
         if (column == ColPlus5)
             return QBrush(QColor(240, 240, 240)); // the fixed column
@@ -78,10 +76,8 @@ QVariant TicketTableModel::data(const QModelIndex &index, int role) const
             return bold;
         }
         return {};
-    case Qt::TextAlignmentRole:
-        return column == ColPlus5 ? int(Qt::AlignLeft) : int(Qt::AlignHCenter);
-    default:
-        return {};
+    case Qt::TextAlignmentRole: return column == ColPlus5 ? int(Qt::AlignLeft) : int(Qt::AlignHCenter);
+    default: return {};
     }
 }
 

@@ -26,7 +26,6 @@ CliRun run(const QStringList &args)
     return {r.code, r.outLines(), r.err};
 }
 
-
 // Output lines by their index.
 void expectLines(const QStringList &out, std::initializer_list<std::pair<int, QString>> expected)
 {
@@ -43,8 +42,9 @@ protected:
     void SetUp() override
     {
         m_history = m_folder.file(u"KenoZahlen.tpp"_s);
-        ASSERT_TRUE(test::writeBytes(m_history, test::drawRecordBytes("01234", 44564.0, 1) + test::drawRecordBytes("", 44565.0, 21)
-                                                    + test::drawRecordBytes("", 44566.0, 41)));
+        ASSERT_TRUE(test::writeBytes(m_history,
+                                     test::drawRecordBytes("01234", 44564.0, 1) + test::drawRecordBytes("", 44565.0, 21)
+                                         + test::drawRecordBytes("", 44566.0, 41)));
     }
 
     CliRun runWith(const QString &command, const QStringList &args)
@@ -63,13 +63,14 @@ TEST_F(CliAnalysis, StatsListsEveryNumberAndTheScatterScale)
     const CliRun r = runWith(u"stats"_s, {});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     ASSERT_EQ(r.out.size(), 74);
-    expectLines(r.out, {{0, u"Zahl;Häufigkeit;Ausgeblieben;Klasse"_s},
-                        {1, u"1;1;2;3"_s},
-                        {41, u"41;1;0;3"_s},
-                        {61, u"61;0;3;3"_s},
-                        {71, u"P;0,9"_s},
-                        {72, u"T;4;3;2;0;0;0;-1"_s},
-                        {73, u"Legende;> 3;3 - 3;2 - 2;0 - 1;irrelevant;irrelevant;irrelevant"_s}});
+    expectLines(r.out,
+                {{0, u"Zahl;Häufigkeit;Ausgeblieben;Klasse"_s},
+                 {1, u"1;1;2;3"_s},
+                 {41, u"41;1;0;3"_s},
+                 {61, u"61;0;3;3"_s},
+                 {71, u"P;0,9"_s},
+                 {72, u"T;4;3;2;0;0;0;-1"_s},
+                 {73, u"Legende;> 3;3 - 3;2 - 2;0 - 1;irrelevant;irrelevant;irrelevant"_s}});
 
     const CliRun two = runWith(u"stats"_s, {u"--from"_s, u"04.01.2022"_s});
     ASSERT_EQ(two.code, 0);
@@ -82,13 +83,14 @@ TEST_F(CliAnalysis, RankPrintsPanelsTopsAndFlops)
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     // Each draw holds 190 pairs: 570 pairs count 1, the rest 0.
     ASSERT_EQ(r.out.size(), 2 + 1 + 570 + 1 + 1000);
-    expectLines(r.out, {{0, u"Erwartungswert: 0,24"_s},
-                        {1, u"Prüfroutinen: 7.245"_s},
-                        {2, u"Tops"_s},
-                        {3, u"1;1-2;1"_s},
-                        {572, u"570;59-60;1"_s},
-                        {573, u"Flops"_s},
-                        {574, u"1;69-70;0"_s}});
+    expectLines(r.out,
+                {{0, u"Erwartungswert: 0,24"_s},
+                 {1, u"Prüfroutinen: 7.245"_s},
+                 {2, u"Tops"_s},
+                 {3, u"1;1-2;1"_s},
+                 {572, u"570;59-60;1"_s},
+                 {573, u"Flops"_s},
+                 {574, u"1;69-70;0"_s}});
     EXPECT_TRUE(r.err.startsWith(u"Dauer: 0:00:0"_s)) << r.err.toStdString();
 }
 
@@ -97,8 +99,9 @@ TEST_F(CliAnalysis, SearchPrintsOneLinePerHitAndTheResultText)
     const CliRun combos = runWith(u"search"_s, {u"--numbers"_s, u"40,7,3,12"_s, u"--k"_s, u"2"_s});
     ASSERT_EQ(combos.code, 0) << combos.err.toStdString();
     const QString numbers = u"1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;"_s;
-    EXPECT_EQ(combos.out, (QStringList{u"03.01.2022;01234;"_s + numbers + u"3-7"_s, u";;"_s + numbers + u"3-12"_s,
-                                       u";;"_s + numbers + u"7-12"_s, u"Kombinationenhäufigkeit: 3"_s}));
+    EXPECT_EQ(combos.out,
+              (QStringList{u"03.01.2022;01234;"_s + numbers + u"3-7"_s, u";;"_s + numbers + u"3-12"_s,
+                           u";;"_s + numbers + u"7-12"_s, u"Kombinationenhäufigkeit: 3"_s}));
 
     const CliRun occurrence = runWith(u"search"_s, {u"--numbers"_s, u"21,40"_s});
     ASSERT_EQ(occurrence.code, 0);
@@ -127,12 +130,18 @@ TEST_F(CliAnalysis, RefusalsAndTheirExitCodes)
     const std::vector<Case> cases = {
         {"no date", {u"--from"_s, u"3.1.22"_s}, stats, 2, u"kein Datum"_s},
         {"date without draw", {u"--to"_s, u"01.01.2022"_s}, stats, 1, u"keine Ausspielung"_s},
-        {"one draw for the statistics", {u"--from"_s, u"04.01.2022"_s, u"--to"_s, u"04.01.2022"_s}, stats, 1,
+        {"one draw for the statistics",
+         {u"--from"_s, u"04.01.2022"_s, u"--to"_s, u"04.01.2022"_s},
+         stats,
+         1,
          u"Bitte korrigieren Sie die Angaben für den Auswertungszeitraum."_s},
         {"unknown argument", {u"--bogus"_s}, stats, 2, u"Unbekanntes Argument: --bogus"_s},
         {"no size", {}, rank, 2, u"Aufruf: varnaplex-cli rank"_s},
         {"size 6", {u"--k"_s, u"6"_s}, rank, 2, u"--k muss eine Zahl von 2 bis 5 sein"_s},
-        {"ranking backwards", {u"--k"_s, u"2"_s, u"--from"_s, u"05.01.2022"_s, u"--to"_s, u"03.01.2022"_s}, rank, 1,
+        {"ranking backwards",
+         {u"--k"_s, u"2"_s, u"--from"_s, u"05.01.2022"_s, u"--to"_s, u"03.01.2022"_s},
+         rank,
+         1,
          u"Bitte korrigieren"_s},
         {"no numbers", {}, search, 2, u"Aufruf: varnaplex-cli search"_s},
         {"number twice", {u"--numbers"_s, u"3,3"_s}, search, 2, u"doppelt"_s},
@@ -160,9 +169,9 @@ TEST_F(CliAnalysis, MissingUnreadableAndEmptyHistories)
         int code;
         QString message;
     };
-    for (const Case &c : {Case{m_folder.file(u"fehlt.tpp"_s), 2, u"gibt es nicht"_s},
-                          Case{m_folder.file(u"ordner.tpp"_s), 2, u"kann nicht gelesen werden"_s},
-                          Case{empty, 1, u"ist leer"_s}})
+    for (const Case &c :
+         {Case{m_folder.file(u"fehlt.tpp"_s), 2, u"gibt es nicht"_s},
+          Case{m_folder.file(u"ordner.tpp"_s), 2, u"kann nicht gelesen werden"_s}, Case{empty, 1, u"ist leer"_s}})
         for (const QStringList &command : {QStringList{u"stats"_s}, QStringList{u"rank"_s, u"--k"_s, u"2"_s},
                                            QStringList{u"search"_s, u"--numbers"_s, u"1,2,3"_s}}) {
             const CliRun r = run(command + QStringList{u"--history"_s, c.history});

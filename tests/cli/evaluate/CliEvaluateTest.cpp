@@ -36,7 +36,6 @@ CliRun runEvaluate(const QStringList &args)
     return {r.code, r.outLines(), r.err};
 }
 
-
 struct FieldBytes
 {
     int field;
@@ -65,8 +64,10 @@ protected:
     void SetUp() override
     {
         // 03.01.2022: 1..20, Plus 5 92345; 04.01.2022: 11..30, 12340; 05.01.2022: 21..40.
-        ASSERT_TRUE(vx::test::writeBytes(history, test::drawRecordBytes("92345", 44564.0, 1) + test::drawRecordBytes("12340", 44565.0, 11)
-                                                      + test::drawRecordBytes("00000", 44566.0, 21)));
+        ASSERT_TRUE(vx::test::writeBytes(history,
+                                         test::drawRecordBytes("92345", 44564.0, 1)
+                                             + test::drawRecordBytes("12340", 44565.0, 11)
+                                             + test::drawRecordBytes("00000", 44566.0, 21)));
         ASSERT_TRUE(vx::test::writeBytes(monday, ticketRecord({{1, 3, 1, {1, 2, 3}}, {3, 2, 4, {5, 60}}}, "12345", 1)));
         ASSERT_TRUE(vx::test::writeBytes(other, ticketRecord({{2, 2, 1, {11, 12}}})));
     }
@@ -84,10 +85,7 @@ TEST_F(CliEvaluate, SingleDatePrintsNameTitleHeaderAndTheCellTexts)
     const CliRun run = runEvaluate({u"--history"_s, history, u"--from"_s, u"03.01.2022"_s, monday});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     const QStringList expected = {
-        u"# Montag"_s,
-        u"# Auswertung für den 03.01.2022"_s,
-        kHeader,
-        u"03.01.2022;500;1;3;3;16;516,00"_s,
+        u"# Montag"_s,          u"# Auswertung für den 03.01.2022"_s, kHeader, u"03.01.2022;500;1;3;3;16;516,00"_s,
         u";;3;2;1;--;516,00"_s,
     };
     EXPECT_EQ(run.out, expected);
@@ -125,19 +123,22 @@ TEST_F(CliEvaluate, RefusalsGiveAMessageAndNoOutput)
     };
     const QString missing = folder.file(u"fehlt.qtk"_s);
     const Case cases[] = {
-        {"date without a draw", {u"--history"_s, history, u"--from"_s, u"01.01.2020"_s, monday}, 1,
-         u"01.01.2020"_s},
+        {"date without a draw", {u"--history"_s, history, u"--from"_s, u"01.01.2020"_s, monday}, 1, u"01.01.2020"_s},
         {"end before start",
-         {u"--history"_s, history, u"--from"_s, u"05.01.2022"_s, u"--to"_s, u"04.01.2022"_s, monday}, 1,
+         {u"--history"_s, history, u"--from"_s, u"05.01.2022"_s, u"--to"_s, u"04.01.2022"_s, monday},
+         1,
          periodMessage()},
-        {"unreadable ticket", {u"--history"_s, history, u"--from"_s, u"03.01.2022"_s, monday, missing}, 2,
-         missing},
-        {"missing history", {u"--history"_s, folder.file(u"nix.tpp"_s), u"--from"_s, u"03.01.2022"_s, monday}, 2,
+        {"unreadable ticket", {u"--history"_s, history, u"--from"_s, u"03.01.2022"_s, monday, missing}, 2, missing},
+        {"missing history",
+         {u"--history"_s, folder.file(u"nix.tpp"_s), u"--from"_s, u"03.01.2022"_s, monday},
+         2,
          u"nix.tpp"_s},
         {"no ticket", {u"--history"_s, history, u"--from"_s, u"03.01.2022"_s}, 2, nothingToEvaluateMessage()},
         {"no date", {u"--history"_s, history, u"--from"_s, u"3.1.22"_s, monday}, 2, u"3.1.22"_s},
         {"no --from", {u"--history"_s, history, monday}, 2, u"Aufruf"_s},
-        {"unknown option", {u"--history"_s, history, u"--from"_s, u"03.01.2022"_s, u"--alle"_s, monday}, 2,
+        {"unknown option",
+         {u"--history"_s, history, u"--from"_s, u"03.01.2022"_s, u"--alle"_s, monday},
+         2,
          u"--alle"_s},
     };
     for (const Case &c : cases) {

@@ -31,8 +31,8 @@ struct BadCsvCase
 {
     const char *name;
     QString csv;
-    int line;          // 0: the message names no line
-    QString reason;    // part of the message
+    int line;       // 0: the message names no line
+    QString reason; // part of the message
 };
 
 std::vector<BadCsvCase> badCsvCases()
@@ -45,8 +45,7 @@ std::vector<BadCsvCase> badCsvCases()
         {"NineteenNumbers", h + firstLine().section(u';', 0, 19), 2, u"19 Zahlen statt 20"_s},
         {"ExtraField", h + firstLine() + u";12345;7"_s, 2, u"22 Felder nach dem Datum"_s},
         {"Seventyone", h + firstLineWith(5, u"71"_s), 2, u"5. Zahl: 71 liegt nicht zwischen 1 und 70"_s},
-        {"Zero", h + g + firstLineWith(20, u"0"_s), 3,
-         u"20. Zahl: 0 liegt nicht zwischen 1 und 70"_s},
+        {"Zero", h + g + firstLineWith(20, u"0"_s), 3, u"20. Zahl: 0 liegt nicht zwischen 1 und 70"_s},
         {"Letters", h + firstLineWith(3, u"1x"_s), 2, u"3. Zahl: „1x“ ist keine Zahl"_s},
         {"EmptyNumber", h + firstLineWith(20, QString()), 2, u"20. Zahl: „“ ist keine Zahl"_s},
         {"Negative", h + firstLineWith(1, u"-5"_s), 2, u"1. Zahl: „-5“ ist keine Zahl"_s},
@@ -223,21 +222,37 @@ std::vector<CheckCase> checkCases()
     const double day2 = kFirstDay + 1;
     return {
         {"CleanWithAndWithoutPlus5", good1, good2, {}},
-        {"OutOfRange", good1, recordBytes(day2, firstNumbersWith({{3, 71}})),
+        {"OutOfRange",
+         good1,
+         recordBytes(day2, firstNumbersWith({{3, 71}})),
          {u"Ziehung 2 vom 04.01.2022: Zahl 71 liegt nicht zwischen 1 und 70"_s}},
-        {"ZeroTwice", recordBytes(kFirstDay, firstNumbersWith({{18, 0}, {19, 0}})), good2,
+        {"ZeroTwice",
+         recordBytes(kFirstDay, firstNumbersWith({{18, 0}, {19, 0}})),
+         good2,
          {u"Ziehung 1 vom 03.01.2022: Zahl 0 liegt nicht zwischen 1 und 70 (2-mal)"_s}},
-        {"Repeated", good1, recordBytes(day2, firstNumbersWith({{1, 19}})),
+        {"Repeated",
+         good1,
+         recordBytes(day2, firstNumbersWith({{1, 19}})),
          {u"Ziehung 2 vom 04.01.2022: Zahl 19 kommt 2-mal vor"_s}},
-        {"Plus5FourDigits", good1, recordBytes(day2, kSecondNumbers, "1234"),
+        {"Plus5FourDigits",
+         good1,
+         recordBytes(day2, kSecondNumbers, "1234"),
          {u"Ziehung 2 vom 04.01.2022: Plus 5 „1234“ hat nicht genau fünf Ziffern"_s}},
-        {"Plus5NotDigits", good1, recordBytes(day2, kSecondNumbers, "1 345"),
+        {"Plus5NotDigits",
+         good1,
+         recordBytes(day2, kSecondNumbers, "1 345"),
          {u"Ziehung 2 vom 04.01.2022: Plus 5 „1 345“ hat nicht genau fünf Ziffern"_s}},
-        {"SameDate", good1, recordBytes(kFirstDay, kSecondNumbers),
+        {"SameDate",
+         good1,
+         recordBytes(kFirstDay, kSecondNumbers),
          {u"Ziehung 2 vom 03.01.2022: Datum liegt nicht nach dem der vorigen Ziehung (03.01.2022)"_s}},
-        {"EarlierDate", good1, recordBytes(kFirstDay - 365, kSecondNumbers),
+        {"EarlierDate",
+         good1,
+         recordBytes(kFirstDay - 365, kSecondNumbers),
          {u"Ziehung 2 vom 03.01.2021: Datum liegt nicht nach dem der vorigen Ziehung (03.01.2022)"_s}},
-        {"SeveralInOneRecord", good1, recordBytes(kFirstDay, firstNumbersWith({{0, 99}, {2, 5}}), "123"),
+        {"SeveralInOneRecord",
+         good1,
+         recordBytes(kFirstDay, firstNumbersWith({{0, 99}, {2, 5}}), "123"),
          {u"Ziehung 2 vom 03.01.2022: Zahl 99 liegt nicht zwischen 1 und 70"_s,
           u"Ziehung 2 vom 03.01.2022: Zahl 5 kommt 2-mal vor"_s,
           u"Ziehung 2 vom 03.01.2022: Plus 5 „123“ hat nicht genau fünf Ziffern"_s,

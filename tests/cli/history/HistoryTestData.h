@@ -15,10 +15,10 @@ namespace vx::test {
 using namespace Qt::Literals::StringLiterals;
 
 // The first two draws of the shipped history, in drawing order.
-inline constexpr std::array<int, 20> kFirstNumbers = {19, 32, 18, 45, 5,  27, 57, 65, 25, 40,
-                                                      8,  17, 43, 33, 69, 21, 52, 3,  31, 62};
-inline constexpr std::array<int, 20> kSecondNumbers = {31, 1,  65, 49, 53, 7, 38, 20, 30, 57,
-                                                       17, 5,  19, 55, 50, 3, 68, 40, 29, 34};
+inline constexpr std::array<int, 20> kFirstNumbers
+    = {19, 32, 18, 45, 5, 27, 57, 65, 25, 40, 8, 17, 43, 33, 69, 21, 52, 3, 31, 62};
+inline constexpr std::array<int, 20> kSecondNumbers
+    = {31, 1, 65, 49, 53, 7, 38, 20, 30, 57, 17, 5, 19, 55, 50, 3, 68, 40, 29, 34};
 inline constexpr double kFirstDay = 44564.0; // 03.01.2022
 
 inline QString csvLine(const QString &date, const std::array<int, 20> &numbers)

@@ -19,32 +19,32 @@ TEST(CliTicketShow, PrintsPlusFiveAndTheFieldsInUse)
     test::TempDataFolder dir;
     const QString path = dir.file(u"Schein.qtk"_s);
     Bytes older(79);
-    older.raw(0, { 1, 2 }).u8(60, 2).u8(66, 1);
+    older.raw(0, {1, 2}).u8(60, 2).u8(66, 1);
     Bytes last(79);
-    last.raw(0, { 70, 3, 41 }).raw(20, { 5, 6 }).raw(30, { 0, 71, 9 });
-    last.raw(60, { 3, 0, 2, 12 }).raw(66, { 2, 0, 4, 7 });
+    last.raw(0, {70, 3, 41}).raw(20, {5, 6}).raw(30, {0, 71, 9});
+    last.raw(60, {3, 0, 2, 12}).raw(66, {2, 0, 4, 7});
     last.text(72, "01234").u8(78, 1);
     ASSERT_TRUE(test::writeBytes(path, older.bytes() + last.bytes() + "xyz"));
 
-    const test::CliResult r = runTool({ u"ticket"_s, u"show"_s, path });
+    const test::CliResult r = runTool({u"ticket"_s, u"show"_s, path});
     EXPECT_EQ(r.code, cli::ExitOk);
     EXPECT_EQ(r.out,
-        u"Plus5;01234;ja\n"
-        u"1;3;2;70,3,41\n"
-        u"3;2;4;5,6\n"
-        u"4;12;7;0,71,9,0,0,0,0,0,0,0\n"_s);
+              u"Plus5;01234;ja\n"
+              u"1;3;2;70,3,41\n"
+              u"3;2;4;5,6\n"
+              u"4;12;7;0,71,9,0,0,0,0,0,0,0\n"_s);
     EXPECT_TRUE(r.err.isEmpty());
 }
 
 TEST(CliTicketShow, EmptyAndOldFilesShowTheEmptyTicketUnchanged)
 {
     test::TempDataFolder dir;
-    for (int size : { 0, 40, 78 }) {
+    for (int size : {0, 40, 78}) {
         SCOPED_TRACE(size);
         const QString path = dir.file(u"Alt.qtk"_s);
         const QByteArray bytes(size, '\x02');
         ASSERT_TRUE(test::writeBytes(path, bytes));
-        const test::CliResult r = runTool({ u"ticket"_s, u"show"_s, path });
+        const test::CliResult r = runTool({u"ticket"_s, u"show"_s, path});
         EXPECT_EQ(r.code, cli::ExitOk);
         EXPECT_EQ(r.out, u"Plus5;;nein\n"_s);
         EXPECT_EQ(test::readBytes(path), bytes);
@@ -60,14 +60,13 @@ TEST(CliTicketShow, UnreadableFileOrWrongUseEndsWithCodeTwo)
         QStringList args;
         QString errStart;
     } cases[] = {
-        { { u"ticket"_s, u"show"_s, missing },
-            u"Die Schein-Datei \""_s + missing + u"\" kann nicht gelesen werden: "_s },
-        { { u"ticket"_s, u"show"_s, dir.path() },
-            u"Die Schein-Datei \""_s + dir.path() + u"\" kann nicht gelesen werden: "_s },
-        { { u"ticket"_s, u"show"_s }, u"Aufruf: varnaplex-cli ticket show DATEI.qtk"_s },
-        { { u"ticket"_s, u"show"_s, missing, missing }, u"Aufruf: varnaplex-cli ticket show DATEI.qtk"_s },
+        {{u"ticket"_s, u"show"_s, missing}, u"Die Schein-Datei \""_s + missing + u"\" kann nicht gelesen werden: "_s},
+        {{u"ticket"_s, u"show"_s, dir.path()},
+         u"Die Schein-Datei \""_s + dir.path() + u"\" kann nicht gelesen werden: "_s},
+        {{u"ticket"_s, u"show"_s}, u"Aufruf: varnaplex-cli ticket show DATEI.qtk"_s},
+        {{u"ticket"_s, u"show"_s, missing, missing}, u"Aufruf: varnaplex-cli ticket show DATEI.qtk"_s},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
         const test::CliResult r = runTool(c.args);
         EXPECT_EQ(r.code, cli::ExitFileError);
@@ -78,7 +77,7 @@ TEST(CliTicketShow, UnreadableFileOrWrongUseEndsWithCodeTwo)
 
 TEST(CliTicketShow, HelpExplainsTheOutput)
 {
-    const test::CliResult r = runTool({ u"ticket"_s, u"show"_s, u"--help"_s });
+    const test::CliResult r = runTool({u"ticket"_s, u"show"_s, u"--help"_s});
     EXPECT_EQ(r.code, cli::ExitOk);
     EXPECT_TRUE(r.out.contains(u"Plus5;<Schein-Nr.>;<ja|nein>"_s));
     EXPECT_TRUE(cli::helpText().contains(u"ticket show DATEI.qtk"_s));

@@ -1,5 +1,5 @@
-#include "analysis/CombinationIndex.h"
 #include "analysis/CombinationRanking.h"
+#include "analysis/CombinationIndex.h"
 
 #include "AnalysisTestData.h"
 #include "PlainAnalysis.h"
@@ -65,13 +65,12 @@ TEST(CombinationRanking, AgreesWithThePlainRankingOnRandomHistories)
     {
         int size, draws, pool, listLength;
     };
-    for (const Case &c : {Case{2, 60, 70, 1000}, Case{2, 300, 25, 1000}, Case{3, 80, 70, 1000},
-                          Case{3, 50, 22, 1000}, Case{3, 3, 70, 1000}, Case{4, 30, 70, 25}, Case{4, 12, 24, 40},
-                          Case{5, 4, 70, 30}}) {
-        SCOPED_TRACE(::testing::Message() << "k=" << c.size << " N=" << c.draws << " pool=" << c.pool
-                                          << " L=" << c.listLength);
-        const std::vector<TGewZahlen> draws =
-            test::randomDraws(c.draws + 4, std::uint32_t(1000 + c.size * 10 + c.draws), c.pool);
+    for (const Case &c : {Case{2, 60, 70, 1000}, Case{2, 300, 25, 1000}, Case{3, 80, 70, 1000}, Case{3, 50, 22, 1000},
+                          Case{3, 3, 70, 1000}, Case{4, 30, 70, 25}, Case{4, 12, 24, 40}, Case{5, 4, 70, 30}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "k=" << c.size << " N=" << c.draws << " pool=" << c.pool << " L=" << c.listLength);
+        const std::vector<TGewZahlen> draws
+            = test::randomDraws(c.draws + 4, std::uint32_t(1000 + c.size * 10 + c.draws), c.pool);
         expectSameAsPlain(draws, rankingOf(c.size, 2, c.draws + 1, c.listLength));
     }
 }
@@ -109,8 +108,8 @@ TEST(CombinationRanking, SingleDrawOfFiveNumberCombinations)
     // One draw of 1..20: its 15504 combinations count 1. The Tops take the
     // first 1000 of them, the Flops the last 1000 combinations of all, which
     // hold numbers above 20 and so count 0.
-    const std::vector<TGewZahlen> draws = {
-        test::drawOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20})};
+    const std::vector<TGewZahlen> draws
+        = {test::drawOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20})};
     const RankingResult result = runRanking(draws, rankingOf(5, 0, 0));
     ASSERT_EQ(result.tops.size(), 1000u);
     EXPECT_EQ(result.tops.front().text(), u"1-2-3-4-5"_s);

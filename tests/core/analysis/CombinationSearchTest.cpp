@@ -47,10 +47,8 @@ std::vector<plain::SearchRow> rowsOf(const SearchResult &result)
 std::vector<TGewZahlen> threeDraws()
 {
     return {drawOf({40, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 44564.0, u"01234"_s),
-            drawOf({3, 7, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}, 44565.0,
-                   u"12345"_s),
-            drawOf({50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 7}, 44566.0,
-                   u"7"_s)};
+            drawOf({3, 7, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}, 44565.0, u"12345"_s),
+            drawOf({50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 7}, 44566.0, u"7"_s)};
 }
 
 } // namespace
@@ -96,8 +94,8 @@ TEST(CombinationSearch, RefusalsInTheOrderTheWindowChecks)
 
 TEST(CombinationSearch, SeveralCombinationsOfOneDrawGiveSeveralRows)
 {
-    const SearchResult result =
-        runSearch(threeDraws(), request(setOf({3, 7, 12, 40}), SearchMode::Combinations, 2, 0, 2));
+    const SearchResult result
+        = runSearch(threeDraws(), request(setOf({3, 7, 12, 40}), SearchMode::Combinations, 2, 0, 2));
     ASSERT_EQ(result.rowCount(), 7);
     const QStringList expected = {u"3-7"_s, u"3-12"_s, u"3-40"_s, u"7-12"_s, u"7-40"_s, u"12-40"_s, u"3-7"_s};
     for (int r = 0; r < result.rowCount(); ++r)
@@ -114,17 +112,15 @@ TEST(CombinationSearch, SeveralCombinationsOfOneDrawGiveSeveralRows)
 
     // Each row highlights its own combination; Plus 5 "01234" is no number.
     using Fill = SearchResult::CellFill;
-    EXPECT_EQ(result.cellFill(1, SearchResult::FirstNumberColumn + 3), Fill::Hit);     // 3 in 3-12
-    EXPECT_EQ(result.cellFill(1, SearchResult::FirstNumberColumn + 7), Fill::White);   // 7 not in 3-12
-    EXPECT_EQ(result.cellFill(1, SearchResult::FirstNumberColumn + 12), Fill::Hit);    // 12
+    EXPECT_EQ(result.cellFill(1, SearchResult::FirstNumberColumn + 3), Fill::Hit);   // 3 in 3-12
+    EXPECT_EQ(result.cellFill(1, SearchResult::FirstNumberColumn + 7), Fill::White); // 7 not in 3-12
+    EXPECT_EQ(result.cellFill(1, SearchResult::FirstNumberColumn + 12), Fill::Hit);  // 12
     EXPECT_EQ(result.cellFill(0, SearchResult::Plus5Column), Fill::Plain);
-    EXPECT_EQ(result.cellFill(6, SearchResult::Plus5Column), Fill::White);             // 12345
+    EXPECT_EQ(result.cellFill(6, SearchResult::Plus5Column), Fill::White); // 12345
     EXPECT_EQ(result.cellFill(0, SearchResult::DateColumn), Fill::Plain);
 
-    EXPECT_EQ(result.infoText(false),
-              u"Es wird nach dem Auftreten von 6 Zweier- Kombinationen aus 4 Zahlen gesucht"_s);
-    EXPECT_EQ(result.infoText(true),
-              u"Es wurde nach dem Auftreten von 6 Zweier- Kombinationen aus 4 Zahlen gesucht"_s);
+    EXPECT_EQ(result.infoText(false), u"Es wird nach dem Auftreten von 6 Zweier- Kombinationen aus 4 Zahlen gesucht"_s);
+    EXPECT_EQ(result.infoText(true), u"Es wurde nach dem Auftreten von 6 Zweier- Kombinationen aus 4 Zahlen gesucht"_s);
     EXPECT_EQ(result.resultText(), u"Kombinationenhäufigkeit: 7"_s);
     EXPECT_EQ(result.headerText(), u"  Suchergebnis für 3 Ausspielungen:"_s);
 }
@@ -144,8 +140,8 @@ TEST(CombinationSearch, OccurrenceSearchTextsAndHighlighting)
     EXPECT_EQ(plus5.cellFill(0, SearchResult::Plus5Column), SearchResult::CellFill::Hit);
     const SearchResult none = runSearch(threeDraws(), request(setOf({3, 70}), SearchMode::Occurrence, 0, 0, 2));
     EXPECT_EQ(none.resultText(), u"Kombination ist nicht aufgetreten"_s);
-    const SearchResult noCombination =
-        runSearch(threeDraws(), request(setOf({60, 70, 12}), SearchMode::Combinations, 2, 0, 1));
+    const SearchResult noCombination
+        = runSearch(threeDraws(), request(setOf({60, 70, 12}), SearchMode::Combinations, 2, 0, 1));
     EXPECT_EQ(noCombination.rowCount(), 0);
     EXPECT_EQ(noCombination.resultText(), u"Keine der Kombinationen ist aufgetreten"_s);
 }
@@ -208,11 +204,11 @@ TEST(CombinationSearch, ProgressCanStopTheSearch)
 {
     const std::vector<TGewZahlen> draws = test::randomDraws(50, 3);
     qint64 lastTotal = 0;
-    const SearchResult stopped = runSearch(draws, request(setOf({1, 2, 3}), SearchMode::Combinations, 2, 0, 49),
-                                           [&](qint64, qint64 total) {
-                                               lastTotal = total;
-                                               return false;
-                                           });
+    const SearchResult stopped
+        = runSearch(draws, request(setOf({1, 2, 3}), SearchMode::Combinations, 2, 0, 49), [&](qint64, qint64 total) {
+              lastTotal = total;
+              return false;
+          });
     EXPECT_TRUE(stopped.aborted);
     EXPECT_EQ(stopped.rowCount(), 0);
     EXPECT_EQ(lastTotal, 50);

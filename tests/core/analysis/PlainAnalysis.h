@@ -39,7 +39,7 @@ struct ListEntry
 };
 struct Lists
 {
-    std::vector<ListEntry> tops;  // the places holding a combination, position 1 first
+    std::vector<ListEntry> tops; // the places holding a combination, position 1 first
     std::vector<ListEntry> flops;
 };
 // Offers the combinations 0, 1, 2, ... with the given counts to the two

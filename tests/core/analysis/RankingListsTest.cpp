@@ -1,6 +1,6 @@
+#include "analysis/RankingLists.h"
 #include "analysis/CombinationCounter.h"
 #include "analysis/CombinationIndex.h"
-#include "analysis/RankingLists.h"
 
 #include "AnalysisTestData.h"
 #include "PlainAnalysis.h"
@@ -114,7 +114,7 @@ TEST(CombinationCounter, CountsEqualTestingEveryCombinationAgainstEveryDraw)
     for (const Case &c : {Case{2, 200, 70}, Case{3, 120, 30}, Case{4, 40, 70}, Case{4, 25, 26}, Case{5, 6, 70}}) {
         SCOPED_TRACE(::testing::Message() << "k=" << c.size << " N=" << c.draws << " pool=" << c.pool);
         std::vector<TGewZahlen> draws = test::randomDraws(c.draws, std::uint32_t(c.size * 100 + c.pool), c.pool);
-        draws.front().GZ[3] = 0;   // damaged bytes count for nothing
+        draws.front().GZ[3] = 0; // damaged bytes count for nothing
         draws.back().GZ[5] = 200;
         std::vector<NumberSet> sets;
         for (const TGewZahlen &d : draws)

@@ -1,6 +1,6 @@
+#include "common/Routines.h"
 #include "common/BinaryIo.h"
 #include "common/GermanFormat.h"
-#include "common/Routines.h"
 #include "common/SafeFile.h"
 #include "support/TestSupport.h"
 

@@ -103,8 +103,8 @@ TEST(DrawHistoryFile, MissingOrEmptyFileGivesEmptyHistory)
 TEST(DerivedTables, RepeatedNumberGivesNineteenMembersAndTrailingZero)
 {
     DrawHistory history;
-    history.draws = {drawWith({5, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}),
-                     drawFrom(3, 44565.0)};
+    history.draws
+        = {drawWith({5, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}), drawFrom(3, 44565.0)};
     MengenBilden(history);
     ZahlenSortieren(history);
     EXPECT_EQ(MengenAnzahl(history.sets[0]), 19);

@@ -82,8 +82,8 @@ TEST(TicketEvaluation, SingleDateShowsDateAndPlus5OnTheFirstRowOnly)
 {
     // Field 1: 3 of 3 at 1 euro (16); field 3: 1 of 2 at 10 euro (nothing).
     // Plus 5 12345 against 92345: four final digits, 500 euro.
-    const std::vector<EvaluationTicket> tickets = {
-        {ticket({{1, 3, 1, {1, 2, 3}}, {3, 2, 4, {5, 60}}}, "12345", 1), u"Montag"_s}};
+    const std::vector<EvaluationTicket> tickets
+        = {{ticket({{1, 3, 1, {1, 2, 3}}, {3, 2, 4, {5, 60}}}, "12345", 1), u"Montag"_s}};
     const EvaluationResult result = evaluateTickets(threeDraws(), tickets, single(0));
 
     ASSERT_TRUE(result.ok()) << result.message.toStdString();
@@ -114,8 +114,8 @@ TEST(TicketEvaluation, SingleDateShowsDateAndPlus5OnTheFirstRowOnly)
 TEST(TicketEvaluation, RangeCountsEachDrawsPlus5OnTheRowOfTheFirstUsedField)
 {
     // Field 1 unused. Field 2: 11, 12, 13, 70 at 2 euro; field 3: 1, 2 at 1 euro.
-    const std::vector<EvaluationTicket> tickets = {
-        {ticket({{2, 4, 2, {11, 12, 13, 70}}, {3, 2, 1, {1, 2}}}, "12340", 1), u"Schein"_s}};
+    const std::vector<EvaluationTicket> tickets
+        = {{ticket({{2, 4, 2, {11, 12, 13, 70}}, {3, 2, 1, {1, 2}}}, "12340", 1), u"Schein"_s}};
     const EvaluationResult result = evaluateTickets(threeDraws(), tickets, range(0, 1));
 
     ASSERT_TRUE(result.ok());
@@ -171,8 +171,8 @@ TEST(TicketEvaluation, RefusesWithTheRightMessageAndProducesNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const EvaluationResult result =
-            evaluateTickets(threeDraws(), c.withTicket ? oneTicket : std::vector<EvaluationTicket>{}, c.choice);
+        const EvaluationResult result
+            = evaluateTickets(threeDraws(), c.withTicket ? oneTicket : std::vector<EvaluationTicket>{}, c.choice);
         EXPECT_FALSE(result.ok());
         EXPECT_EQ(result.message, c.message);
         EXPECT_TRUE(result.tickets.empty());
@@ -230,10 +230,8 @@ TEST(TicketEvaluation, Plus5IsPaidOnlyToATicketThatPlaysWithFiveDigits)
     };
     // Draw 0 carries 92345.
     const Case cases[] = {
-        {"not playing, same number", "92345", 0, 0},
-        {"playing, four characters", "2345", 1, 0},
-        {"playing, all five digits", "92345", 1, 5000},
-        {"playing, four final digits", "12345", 1, 500},
+        {"not playing, same number", "92345", 0, 0},    {"playing, four characters", "2345", 1, 0},
+        {"playing, all five digits", "92345", 1, 5000}, {"playing, four final digits", "12345", 1, 500},
         {"playing, last digit differs", "92344", 1, 0},
     };
     for (const Case &c : cases) {
@@ -250,8 +248,7 @@ TEST(TicketEvaluation, Plus5IsPaidOnlyToATicketThatPlaysWithFiveDigits)
 
 TEST(TicketEvaluation, TopWinIsGroupedAndInClassOne)
 {
-    const std::vector<EvaluationTicket> tickets = {
-        {ticket({{1, 10, 4, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}}), u"A"_s}};
+    const std::vector<EvaluationTicket> tickets = {{ticket({{1, 10, 4, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}}), u"A"_s}};
     const ResultRow row = evaluateTickets(threeDraws(), tickets, single(0)).tickets.at(0).rows.at(0);
     EXPECT_EQ(row.hits, 10);
     EXPECT_EQ(row.winnings, 1000000);
@@ -264,8 +261,7 @@ TEST(TicketEvaluation, RunningTotalGoesBeyondThirtyTwoBits)
 {
     // 3,000 draws each paying 1,000,000: the total no longer fits an int.
     const std::vector<TGewZahlen> draws(3000, draw(1, 44564.0, u"00000"_s));
-    const std::vector<EvaluationTicket> tickets = {
-        {ticket({{1, 10, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}}), u"A"_s}};
+    const std::vector<EvaluationTicket> tickets = {{ticket({{1, 10, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}}), u"A"_s}};
     const EvaluationResult result = evaluateTickets(draws, tickets, range(0, 2999));
     const ResultRow &last = result.tickets.at(0).rows.back();
     EXPECT_EQ(last.total, 3000000000LL);

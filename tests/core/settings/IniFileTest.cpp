@@ -32,9 +32,9 @@ class IniFileTest : public ::testing::Test
 protected:
     test::TempDataFolder dir;
     QString path = dir.file(u"Einstellungen.vxo"_s);
-    IniFile ini { path };
+    IniFile ini{path};
 
-    void setFile(const QByteArray& bytes) { ASSERT_TRUE(test::writeBytes(path, bytes)); }
+    void setFile(const QByteArray &bytes) { ASSERT_TRUE(test::writeBytes(path, bytes)); }
     QByteArray file() const { return test::readBytes(path); }
 };
 
@@ -84,22 +84,11 @@ TEST(IniFile, ParsesIntegers)
         QString text;
         std::optional<int> value;
     } cases[] = {
-        { u"500"_s, 500 },
-        { u"-12"_s, -12 },
-        { u"+7"_s, 7 },
-        { u" 8 "_s, 8 },
-        { u"0x1F4"_s, 500 },
-        { u"0X1f4"_s, 500 },
-        { u"0xFFFFFFFF"_s, -1 },
-        { u"0x"_s, {} },
-        { u"0x1G"_s, {} },
-        { u"0x123456789"_s, {} },
-        { u"abc"_s, {} },
-        { u""_s, {} },
-        { u"12abc"_s, {} },
-        { u"99999999999"_s, {} },
+        {u"500"_s, 500},   {u"-12"_s, -12},       {u"+7"_s, 7},     {u" 8 "_s, 8},          {u"0x1F4"_s, 500},
+        {u"0X1f4"_s, 500}, {u"0xFFFFFFFF"_s, -1}, {u"0x"_s, {}},    {u"0x1G"_s, {}},        {u"0x123456789"_s, {}},
+        {u"abc"_s, {}},    {u""_s, {}},           {u"12abc"_s, {}}, {u"99999999999"_s, {}},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(parseIniInt(c.text), c.value) << c.text.toStdString();
 }
 
@@ -109,8 +98,8 @@ TEST_F(IniFileTest, StringsAreCutTo2047Characters)
     EXPECT_EQ(ini.read(keys::Formatdatei), QString(2047, u'y'));
     ASSERT_TRUE(ini.write(keys::Formatdatei, u"C:/Übung.vxdr"_s));
     EXPECT_EQ(file(),
-        QByteArray("[Druck]\r\nFormatdatei=C:/\xDC"
-                   "bung.vxdr\r\n"));
+              QByteArray("[Druck]\r\nFormatdatei=C:/\xDC"
+                         "bung.vxdr\r\n"));
     EXPECT_EQ(ini.read(keys::Formatdatei), u"C:/Übung.vxdr"_s);
 }
 
@@ -122,29 +111,29 @@ TEST_F(IniFileTest, FirstWriteCreatesIniTextOnly)
     ASSERT_TRUE(ini.write(keys::PosLeft, 500));
     ASSERT_TRUE(ini.write(keys::PosTop, -20));
     EXPECT_EQ(file(),
-        QByteArray("[NeueGZ]\r\nAutoFiltern=1\r\nAutoDelete=1\r\nTransfer=0\r\n"
-                   "PosLeft=500\r\nPosTop=-20\r\n"));
+              QByteArray("[NeueGZ]\r\nAutoFiltern=1\r\nAutoDelete=1\r\nTransfer=0\r\n"
+                         "PosLeft=500\r\nPosTop=-20\r\n"));
 }
 
 TEST_F(IniFileTest, WritesChangeOnlyTheKeysLine)
 {
     const struct
     {
-        const char* name;
+        const char *name;
         QByteArray before;
         QByteArray after; // after PosLeft := 640
     } cases[] = {
-        { "replace the value, keep spacing and other lines",
-            "; Kopf\n[NeueGZ]\r\nAutoFiltern=0\r\nposleft = 12  \r\nPosTop=3\r\n[Druck]\r\n",
-            "; Kopf\n[NeueGZ]\r\nAutoFiltern=0\r\nposleft = 640\r\nPosTop=3\r\n[Druck]\r\n" },
-        { "add the key behind the last line of its section", "[NeueGZ]\r\nAutoFiltern=0\r\n\r\n[Druck]\r\nFragen=1\r\n",
-            "[NeueGZ]\r\nAutoFiltern=0\r\nPosLeft=640\r\n\r\n[Druck]\r\nFragen=1\r\n" },
-        { "add the key to a last line without line break", "[NeueGZ]\r\nPosTop=3",
-            "[NeueGZ]\r\nPosTop=3\r\nPosLeft=640\r\n" },
-        { "add the section at the end", "[Druck]\r\nFragen=1", "[Druck]\r\nFragen=1\r\n[NeueGZ]\r\nPosLeft=640\r\n" },
-        { "empty file", "", "[NeueGZ]\r\nPosLeft=640\r\n" },
+        {"replace the value, keep spacing and other lines",
+         "; Kopf\n[NeueGZ]\r\nAutoFiltern=0\r\nposleft = 12  \r\nPosTop=3\r\n[Druck]\r\n",
+         "; Kopf\n[NeueGZ]\r\nAutoFiltern=0\r\nposleft = 640\r\nPosTop=3\r\n[Druck]\r\n"},
+        {"add the key behind the last line of its section", "[NeueGZ]\r\nAutoFiltern=0\r\n\r\n[Druck]\r\nFragen=1\r\n",
+         "[NeueGZ]\r\nAutoFiltern=0\r\nPosLeft=640\r\n\r\n[Druck]\r\nFragen=1\r\n"},
+        {"add the key to a last line without line break", "[NeueGZ]\r\nPosTop=3",
+         "[NeueGZ]\r\nPosTop=3\r\nPosLeft=640\r\n"},
+        {"add the section at the end", "[Druck]\r\nFragen=1", "[Druck]\r\nFragen=1\r\n[NeueGZ]\r\nPosLeft=640\r\n"},
+        {"empty file", "", "[NeueGZ]\r\nPosLeft=640\r\n"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         setFile(c.before);
         ASSERT_TRUE(ini.write(keys::PosLeft, 640));

@@ -17,13 +17,13 @@ namespace {
 QByteArray handBuiltRecord()
 {
     Bytes b(3152);
-    b.text(0, "C:\\a.qtk").raw(20, { 0x55, 0x66 });
+    b.text(0, "C:\\a.qtk").raw(20, {0x55, 0x66});
     b.u8(256, 91);
     for (int i = 0; i < 91; ++i)
         b.u8(257 + i, 'p');
     b.text(2560, "reserve").u8(3072, 0xA1).u8(3075, 0xA4).u8(3077, 0xB1).u8(3079, 0xC1).u8(3091, 0xCD);
     b.u8(3076, 1).u8(3078, 1);
-    b.raw(3092, { 0, 1, 9, 10, 255, 3 }).raw(3098, { 0, 3, 4, 255, 2, 1 });
+    b.raw(3092, {0, 1, 9, 10, 255, 3}).raw(3098, {0, 3, 4, 255, 2, 1});
     b.u8(3104, 0xD1).u8(3151, 0xDF);
     return b;
 }
@@ -54,21 +54,21 @@ TEST(SettingsFile, ReadTakesTheRecordOnlyWhereThereIsOne)
 {
     struct Case
     {
-        const char* name;
+        const char *name;
         QByteArray file;
         bool recordRead;
     };
     const QByteArray longIniText = "[Druck]\r\nFormatdatei=" + QByteArray(3200, 'x') + "\r\n";
     const Case cases[] = {
-        { "record and INI text", handBuiltRecord() + kIniText, true },
-        { "record only", handBuiltRecord(), true },
-        { "INI text only", kIniText, false },
-        { "INI text longer than a record", longIniText, false },
-        { "3151 bytes", handBuiltRecord().left(3151), false },
+        {"record and INI text", handBuiltRecord() + kIniText, true},
+        {"record only", handBuiltRecord(), true},
+        {"INI text only", kIniText, false},
+        {"INI text longer than a record", longIniText, false},
+        {"3151 bytes", handBuiltRecord().left(3151), false},
     };
     test::TempDataFolder dir;
     const QString path = dir.file(u"Einstellungen.vxo"_s);
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(test::writeBytes(path, c.file));
         TEinstellungen record;
@@ -95,17 +95,17 @@ TEST(SettingsFile, SaveReplacesTheRecordAndKeepsTheIniText)
 
     struct Case
     {
-        const char* name;
+        const char *name;
         QByteArray before;
         QByteArray after;
     };
     const Case cases[] = {
-        { "missing file", {}, savedBytes },
-        { "INI text only", kIniText, savedBytes + kIniText },
-        { "long INI text only", longIniText, savedBytes + longIniText },
-        { "record and INI text", QByteArray(3152, '\x01') + kIniText, savedBytes + kIniText },
+        {"missing file", {}, savedBytes},
+        {"INI text only", kIniText, savedBytes + kIniText},
+        {"long INI text only", longIniText, savedBytes + longIniText},
+        {"record and INI text", QByteArray(3152, '\x01') + kIniText, savedBytes + kIniText},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDataFolder dir;
         const QString path = dir.file(u"Einstellungen.vxo"_s);
@@ -125,7 +125,7 @@ TEST(SettingsFile, SaveIntoMissingFolderFails)
 {
     test::TempDataFolder dir;
     QString error;
-    EXPECT_FALSE(EinstellungenSchreiben(dir.file(u"fehlt/Einstellungen.vxo"_s), TEinstellungen {}, &error));
+    EXPECT_FALSE(EinstellungenSchreiben(dir.file(u"fehlt/Einstellungen.vxo"_s), TEinstellungen{}, &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -176,7 +176,7 @@ TEST(TicketSlots, RemoveMovesTheFollowingSlotsUp)
     EXPECT_EQ(ticketSlotPath(r, 0), u"/s/1.qtk"_s);
     EXPECT_EQ(ticketSlotPath(r, 1), u"/s/3.qtk"_s);
     EXPECT_EQ(r.Dateien[8], slot10);
-    EXPECT_EQ(r.Dateien[9], (std::array<std::uint8_t, 256> {}));
+    EXPECT_EQ(r.Dateien[9], (std::array<std::uint8_t, 256>{}));
     EXPECT_EQ(addTicketSlot(r, u"/s/neu.qtk"_s), 9);
 
     removeTicketSlot(r, 9);
@@ -190,7 +190,7 @@ TEST(TicketSlots, PathBehindAnEmptySlotIsStillListed)
     Bytes b(3152);
     b.text(256, "/s/zwei.qtk");
     const TEinstellungen r = decodeSettings(b.bytes().constData());
-    EXPECT_EQ(ticketSlotPaths(r), QStringList { u"/s/zwei.qtk"_s });
+    EXPECT_EQ(ticketSlotPaths(r), QStringList{u"/s/zwei.qtk"_s});
 }
 
 TEST(ComboPresets, PositionsOutsideTheListsMeanNoPreset)

@@ -19,8 +19,8 @@ namespace {
 Bytes handBuiltTicket()
 {
     Bytes b(79);
-    b.raw(0, { 70, 3, 41 }).raw(20, { 5, 6 });
-    b.raw(60, { 3, 0, 2 }).raw(66, { 2, 0, 4 });
+    b.raw(0, {70, 3, 41}).raw(20, {5, 6});
+    b.raw(60, {3, 0, 2}).raw(66, {2, 0, 4});
     b.text(72, "01234").u8(78, 1);
     return b;
 }
@@ -30,8 +30,8 @@ Bytes handBuiltTicket()
 Bytes handBuiltOldRecord(int firstNumber = 1)
 {
     Bytes b(kOldTicketRecordSize);
-    b.raw(0, { firstNumber, firstNumber + 1 }).raw(40, { 7, 8, 9 }).raw(50, { 11, 12 });
-    b.raw(60, { 2, 0, 0, 0, 3, 2 }).u8(66, 3);
+    b.raw(0, {firstNumber, firstNumber + 1}).raw(40, {7, 8, 9}).raw(50, {11, 12});
+    b.raw(60, {2, 0, 0, 0, 3, 2}).u8(66, 3);
     b.text(67, "98765").u8(73, 1);
     return b;
 }
@@ -60,8 +60,8 @@ TEST(TicketRecord, DecodesHandBuiltBytesAndEncodesThemBack)
 
     const QList<TicketField> fields = usedFields(t);
     ASSERT_EQ(fields.size(), 2);
-    EXPECT_EQ(fields[0], (TicketField { 1, 3, 2, { 70, 3, 41 } }));
-    EXPECT_EQ(fields[1], (TicketField { 3, 2, 4, { 5, 6 } }));
+    EXPECT_EQ(fields[0], (TicketField{1, 3, 2, {70, 3, 41}}));
+    EXPECT_EQ(fields[1], (TicketField{3, 2, 4, {5, 6}}));
 }
 
 TEST(TicketFile, WriteThenReadGivesTheSameTicketInOneRecord)
@@ -82,19 +82,19 @@ TEST(TicketFile, ReadsTheLastCompleteRecord)
     const QByteArray second = encodeTicket(ticketWithFirstNumber(22));
     struct Case
     {
-        const char* name;
+        const char *name;
         QByteArray bytes;
         TSchein expected;
     };
     const Case cases[] = {
-        { "two records", first + second, ticketWithFirstNumber(22) },
-        { "record and partial record", first + second.left(78), ticketWithFirstNumber(11) },
-        { "79 zero bytes", QByteArray(79, '\0'), TSchein {} },
-        { "70 bytes", QByteArray(70, '\x05'), TSchein {} },
-        { "78 bytes", first.left(78), TSchein {} },
+        {"two records", first + second, ticketWithFirstNumber(22)},
+        {"record and partial record", first + second.left(78), ticketWithFirstNumber(11)},
+        {"79 zero bytes", QByteArray(79, '\0'), TSchein{}},
+        {"70 bytes", QByteArray(70, '\x05'), TSchein{}},
+        {"78 bytes", first.left(78), TSchein{}},
     };
     test::TempDataFolder dir;
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.file(u"Schein.qtk"_s);
         ASSERT_TRUE(test::writeBytes(path, c.bytes));
@@ -120,7 +120,7 @@ TEST(TicketFile, WriteIntoMissingFolderFails)
 {
     test::TempDataFolder dir;
     QString error;
-    EXPECT_FALSE(ScheinSchreiben(dir.file(u"fehlt/Schein.qtk"_s), TSchein {}, &error));
+    EXPECT_FALSE(ScheinSchreiben(dir.file(u"fehlt/Schein.qtk"_s), TSchein{}, &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -129,7 +129,7 @@ TEST(TicketFile, OutOfRangeValuesAreKeptAndShownRaw)
     Bytes b(79);
     for (int i = 0; i < 10; ++i)
         b.u8(i, std::uint8_t(i == 0 ? 0 : 250 + i % 6));
-    b.u8(60, 255).u8(66, 9).raw(72, { 200, '1', '2' }).u8(78, 7);
+    b.u8(60, 255).u8(66, 9).raw(72, {200, '1', '2'}).u8(78, 7);
     const TSchein t = decodeTicket(b.bytes().constData());
     EXPECT_EQ(encodeTicket(t), b.bytes());
     const QList<TicketField> fields = usedFields(t);
@@ -146,14 +146,14 @@ TEST(OldTicketFormat, ConvertsFieldsOneToFiveWithTheOneStakeCode)
 {
     const TSchein t = convertOldTicketRecord(handBuiltOldRecord().bytes().constData());
     Bytes expected(79);
-    expected.raw(0, { 1, 2 }).raw(40, { 7, 8, 9 });
-    expected.raw(60, { 2, 0, 0, 0, 3, 0 }).raw(66, { 3, 3, 3, 3, 3, 0 });
+    expected.raw(0, {1, 2}).raw(40, {7, 8, 9});
+    expected.raw(60, {2, 0, 0, 0, 3, 0}).raw(66, {3, 3, 3, 3, 3, 0});
     expected.text(72, "98765").u8(78, 1);
     EXPECT_EQ(encodeTicket(t), expected.bytes());
 
     const QByteArray twoRecords = handBuiltOldRecord(1).bytes() + handBuiltOldRecord(31).bytes();
     EXPECT_EQ(convertOldTicketFile(twoRecords).Z[0], 31);
-    EXPECT_EQ(convertOldTicketFile(twoRecords.left(73)), TSchein {});
+    EXPECT_EQ(convertOldTicketFile(twoRecords.left(73)), TSchein{});
 }
 
 TEST(OldTicketFormat, SmallFileIsKeptInAlteDateienAndReplacedByEmptyRecord)
@@ -166,7 +166,7 @@ TEST(OldTicketFormat, SmallFileIsKeptInAlteDateienAndReplacedByEmptyRecord)
 
     TSchein ticket = ticketWithFirstNumber(5);
     ASSERT_TRUE(ScheinLesen(path, ticket));
-    EXPECT_EQ(ticket, TSchein {});
+    EXPECT_EQ(ticket, TSchein{});
     EXPECT_EQ(test::readBytes(dir.file(u"AlteDateien/Alt.qtk"_s)), original);
     EXPECT_EQ(test::readBytes(path), QByteArray(79, '\0'));
 }
@@ -175,19 +175,19 @@ TEST(OldTicketFormat, FailedMoveLeavesOriginalInPlace)
 {
     struct Case
     {
-        const char* name;
-        void (*prepare)(const test::TempDataFolder&);
+        const char *name;
+        void (*prepare)(const test::TempDataFolder &);
     };
     const Case cases[] = {
-        { "name taken in AlteDateien",
-            [](const test::TempDataFolder& d) {
-                QDir(d.path()).mkdir(u"AlteDateien"_s);
-                test::writeBytes(d.file(u"AlteDateien/Alt.qtk"_s), "frueher");
-            } },
-        { "AlteDateien is a file",
-            [](const test::TempDataFolder& d) { test::writeBytes(d.file(u"AlteDateien"_s), "x"); } },
+        {"name taken in AlteDateien",
+         [](const test::TempDataFolder &d) {
+             QDir(d.path()).mkdir(u"AlteDateien"_s);
+             test::writeBytes(d.file(u"AlteDateien/Alt.qtk"_s), "frueher");
+         }},
+        {"AlteDateien is a file",
+         [](const test::TempDataFolder &d) { test::writeBytes(d.file(u"AlteDateien"_s), "x"); }},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDataFolder dir;
         c.prepare(dir);
@@ -197,7 +197,7 @@ TEST(OldTicketFormat, FailedMoveLeavesOriginalInPlace)
 
         TSchein ticket = ticketWithFirstNumber(5);
         ASSERT_TRUE(ScheinLesen(path, ticket));
-        EXPECT_EQ(ticket, TSchein {});
+        EXPECT_EQ(ticket, TSchein{});
         EXPECT_EQ(test::readBytes(path), original);
         if (QFileInfo(dir.file(u"AlteDateien"_s)).isDir()) {
             EXPECT_EQ(test::readBytes(dir.file(u"AlteDateien/Alt.qtk"_s)), QByteArray("frueher"));

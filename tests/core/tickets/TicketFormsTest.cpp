@@ -10,7 +10,7 @@ using namespace vx;
 namespace {
 
 // Ticks the numbers of field 1..6 in the given order and sets its type and stake.
-void tick(TScheinBool& entry, int field, std::initializer_list<int> numbers, int type, int stake)
+void tick(TScheinBool &entry, int field, std::initializer_list<int> numbers, int type, int stake)
 {
     const auto f = std::size_t(field - 1);
     for (int n : numbers)
@@ -28,51 +28,53 @@ TEST(ScheinPruefen, MessagesInOrderOfTheRules)
 {
     struct Case
     {
-        const char* name;
+        const char *name;
         TScheinBool entry;
         QString plus5;
         bool mitspiel;
         QString message; // empty: the ticket may be saved
     };
     TScheinBool valid;
-    tick(valid, 1, { 3, 41, 70 }, 3, 2);
+    tick(valid, 1, {3, 41, 70}, 3, 2);
 
     TScheinBool single;
-    tick(single, 2, { 9 }, 1, 1);
+    tick(single, 2, {9}, 1, 1);
 
     TScheinBool wrongCount = valid;
-    tick(wrongCount, 4, { 1, 2 }, 3, 1);
+    tick(wrongCount, 4, {1, 2}, 3, 1);
 
     TScheinBool noStake = valid;
-    tick(noStake, 5, { 1, 2 }, 2, 0);
+    tick(noStake, 5, {1, 2}, 2, 0);
 
     TScheinBool badStake = valid;
-    tick(badStake, 6, { 1, 2 }, 2, 5);
+    tick(badStake, 6, {1, 2}, 2, 5);
 
     TScheinBool countOneBesideFullField = valid;
-    tick(countOneBesideFullField, 2, { 9 }, 1, 1);
+    tick(countOneBesideFullField, 2, {9}, 1, 1);
 
     TScheinBool emptyFieldWithJunk = valid;
     emptyFieldWithJunk.typ[3] = 7;
     emptyFieldWithJunk.Einsatz[3] = 0;
 
     const Case cases[] = {
-        { "valid", valid, u"12345"_s, true, {} },
-        { "no field with two numbers", single, {}, false,
-            u"Es wurde kein Tippfeld vollständig ausgefüllt."_s + kAbort },
-        { "nothing ticked", TScheinBool {}, {}, false, u"Es wurde kein Tippfeld vollständig ausgefüllt."_s + kAbort },
-        { "count differs from type", wrongCount, u"1234"_s, true,
-            u"Im Tipp-Feld 4 stimmt die Anzahl der gewählten Zahlen nicht mit dem KENO-Typ überein."_s + kAbort },
-        { "plus 5 incomplete", noStake, u"1234"_s, true,
-            u"Sie haben Plus 5-Mitspiel gewählt, aber keine vollständigen Angaben im Textfeld \"Schein-Nr.\" gemacht."_s
-                + kAbort },
-        { "no stake", noStake, u"1234"_s, false, u"Bitte legen Sie für Feld 5 noch die Einsatz-Höhe fest."_s + kAbort },
-        { "stake code outside the table", badStake, {}, false,
-            u"Bitte legen Sie für Feld 6 noch die Einsatz-Höhe fest."_s + kAbort },
-        { "field of one beside a full field", countOneBesideFullField, {}, false, {} },
-        { "type and stake of an empty field", emptyFieldWithJunk, {}, false, {} },
+        {"valid", valid, u"12345"_s, true, {}},
+        {"no field with two numbers", single, {}, false, u"Es wurde kein Tippfeld vollständig ausgefüllt."_s + kAbort},
+        {"nothing ticked", TScheinBool{}, {}, false, u"Es wurde kein Tippfeld vollständig ausgefüllt."_s + kAbort},
+        {"count differs from type", wrongCount, u"1234"_s, true,
+         u"Im Tipp-Feld 4 stimmt die Anzahl der gewählten Zahlen nicht mit dem KENO-Typ überein."_s + kAbort},
+        {"plus 5 incomplete", noStake, u"1234"_s, true,
+         u"Sie haben Plus 5-Mitspiel gewählt, aber keine vollständigen Angaben im Textfeld \"Schein-Nr.\" gemacht."_s
+             + kAbort},
+        {"no stake", noStake, u"1234"_s, false, u"Bitte legen Sie für Feld 5 noch die Einsatz-Höhe fest."_s + kAbort},
+        {"stake code outside the table",
+         badStake,
+         {},
+         false,
+         u"Bitte legen Sie für Feld 6 noch die Einsatz-Höhe fest."_s + kAbort},
+        {"field of one beside a full field", countOneBesideFullField, {}, false, {}},
+        {"type and stake of an empty field", emptyFieldWithJunk, {}, false, {}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ScheinPruefen(c.entry, c.plus5, c.mitspiel).value_or(QString()), c.message);
     }
@@ -81,14 +83,14 @@ TEST(ScheinPruefen, MessagesInOrderOfTheRules)
 TEST(ScheinAusBool, StoresAscendingNumbersInTheFieldsBlock)
 {
     TScheinBool entry;
-    tick(entry, 1, { 70, 3, 41 }, 3, 2);
-    tick(entry, 3, { 10, 9 }, 2, 4);
-    tick(entry, 5, { 1, 2 }, 3, 1); // count differs from type: left out
+    tick(entry, 1, {70, 3, 41}, 3, 2);
+    tick(entry, 3, {10, 9}, 2, 4);
+    tick(entry, 5, {1, 2}, 3, 1); // count differs from type: left out
     const TSchein t = ScheinAusBool(entry, u"01234"_s, true);
 
     test::Bytes expected(79);
-    expected.raw(0, { 3, 41, 70 }).raw(20, { 9, 10 });
-    expected.raw(60, { 3, 0, 2 }).raw(66, { 2, 0, 4 });
+    expected.raw(0, {3, 41, 70}).raw(20, {9, 10});
+    expected.raw(60, {3, 0, 2}).raw(66, {2, 0, 4});
     expected.text(72, "01234").u8(78, 1);
     EXPECT_EQ(encodeTicket(t), expected.bytes());
 
@@ -100,9 +102,9 @@ TEST(ScheinAusBool, StoresAscendingNumbersInTheFieldsBlock)
 TEST(ScheinAusBool, PlusFiveOnlyWithFiveCharacters)
 {
     TScheinBool entry;
-    tick(entry, 1, { 1, 2 }, 2, 1);
+    tick(entry, 1, {1, 2}, 2, 1);
     const TSchein four = ScheinAusBool(entry, u"1234"_s, false);
-    EXPECT_EQ(four.plus, (std::array<std::uint8_t, 6> {}));
+    EXPECT_EQ(four.plus, (std::array<std::uint8_t, 6>{}));
     EXPECT_EQ(four.mit, 0);
     EXPECT_EQ(plus5Text(ScheinAusBool(entry, u"54321"_s, false)), u"54321"_s);
 }
@@ -110,8 +112,8 @@ TEST(ScheinAusBool, PlusFiveOnlyWithFiveCharacters)
 TEST(ScheinAusBool, NeverWritesMoreThanTheBlockHolds)
 {
     TScheinBool entry;
-    tick(entry, 1, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }, 12, 1);
-    tick(entry, 2, { 20, 21 }, 2, 1);
+    tick(entry, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 12, 1);
+    tick(entry, 2, {20, 21}, 2, 1);
     const TSchein t = ScheinAusBool(entry, {}, false);
     EXPECT_EQ(t.Z[9], 10);
     EXPECT_EQ(t.Z[10], 20) << "field 2 untouched by field 1";
@@ -120,8 +122,8 @@ TEST(ScheinAusBool, NeverWritesMoreThanTheBlockHolds)
 TEST(BoolAusSchein, SetsFlagsCountsTypesAndStakes)
 {
     TScheinBool entry;
-    tick(entry, 1, { 3, 41, 70 }, 3, 2);
-    tick(entry, 6, { 69, 70 }, 2, 4);
+    tick(entry, 1, {3, 41, 70}, 3, 2);
+    tick(entry, 6, {69, 70}, 2, 4);
     entry.Plus5 = u"01234"_s;
     entry.mit = true;
     const TSchein t = ScheinAusBool(entry, entry.Plus5, entry.mit);
@@ -132,7 +134,7 @@ TEST(BoolAusSchein, SetsFlagsCountsTypesAndStakes)
 TEST(BoolAusSchein, NumbersOutsideTheRangeGetNoFlagAndFailTheCheck)
 {
     TSchein t;
-    t.Z = { 0, 5, 71, 5, 255, 9 };
+    t.Z = {0, 5, 71, 5, 255, 9};
     t.kenotyp[0] = 6;
     t.einsatz[0] = 1;
     t.Z[10] = 1;
@@ -145,5 +147,5 @@ TEST(BoolAusSchein, NumbersOutsideTheRangeGetNoFlagAndFailTheCheck)
     EXPECT_EQ(entry.Z[0][4], 1);
     EXPECT_EQ(entry.Anz[1], 2);
     EXPECT_EQ(ScheinPruefen(entry, {}, false).value_or(QString()),
-        u"Im Tipp-Feld 1 stimmt die Anzahl der gewählten Zahlen nicht mit dem KENO-Typ überein."_s + kAbort);
+              u"Im Tipp-Feld 1 stimmt die Anzahl der gewählten Zahlen nicht mit dem KENO-Typ überein."_s + kAbort);
 }

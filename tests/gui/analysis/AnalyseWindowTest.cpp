@@ -59,7 +59,8 @@ std::vector<TGewZahlen> smallHistory()
     for (int n = 41; n <= 57; ++n)
         fourth.push_back(n);
     return {drawOf(0, numbersFrom(1), u"10000"_s), drawOf(1, numbersFrom(5), u"10001"_s),
-        drawOf(2, numbersFrom(21), u"10002"_s), drawOf(3, fourth, u"10003"_s), drawOf(4, numbersFrom(51), u"10004"_s)};
+            drawOf(2, numbersFrom(21), u"10002"_s), drawOf(3, fourth, u"10003"_s),
+            drawOf(4, numbersFrom(51), u"10004"_s)};
 }
 
 // Draws of 20 numbers picked at random from a fixed seed.
@@ -231,7 +232,7 @@ private Q_SLOTS:
         auto *field = m_window->numberField();
         QCOMPARE(field->size(), QSize(329, 7 + 7 * 24 + 2 * 10 + child<QWidget>(u"PTop1"_s)->height() + 20));
         QCOMPARE(child<QPushButton>(u"lot23"_s)->geometry(),
-            QRect(2 * 31 + 10, 2 * 25 + 10 + child<QWidget>(u"PTop1"_s)->height(), 30, 24));
+                 QRect(2 * 31 + 10, 2 * 25 + 10 + child<QWidget>(u"PTop1"_s)->height(), 30, 24));
 
         for (int n = 1; n <= 20; ++n)
             m_window->BMusterClick(n);
@@ -240,8 +241,8 @@ private Q_SLOTS:
         QCOMPARE(m_env->dialogs.messages.size(), 1);
         QCOMPARE(m_env->dialogs.messages[0].kind, test::ScriptedDialogs::Message::Error);
         QCOMPARE(m_env->dialogs.messages[0].text,
-            u"Bitte wählen Sie maximal zwanzig Zahlen über das Zahlenfeld, nach denen gesucht werden soll."_s
-                + kAbortNote);
+                 u"Bitte wählen Sie maximal zwanzig Zahlen über das Zahlenfeld, nach denen gesucht werden soll."_s
+                     + kAbortNote);
         QVERIFY(!field->selection().contains(21));
         QCOMPARE(field->selectedCount(), 20);
 
@@ -339,7 +340,7 @@ private Q_SLOTS:
         QCOMPARE(hits(1), (QList<int>{1, 2}));
         const AnalyseSearchModel *g1 = m_window->searchModel();
         QCOMPARE(g1->data(g1->index(0, 1), AnalyseSearchModel::FillRole).toInt(),
-            int(SearchResult::CellFill::White)); // Plus 5 is a number, never a hit here
+                 int(SearchResult::CellFill::White)); // Plus 5 is a number, never a hit here
         QCOMPARE(g1->data(g1->index(0, 2), Qt::TextAlignmentRole).toInt(), int(Qt::AlignHCenter));
         QCOMPARE(text(u"PErgebnis"_s), u"Kombinationshäufigkeit: 2"_s);
         QCOMPARE(text(u"LInfo"_s), u"Es wurde nach dem Auftreten einer Kombination aus 2 Zahlen gesucht"_s);
@@ -400,7 +401,7 @@ private Q_SLOTS:
         setUpSearch(true, 5, 0, 4);
         child<QPushButton>(u"BSuche"_s)->click();
         QCOMPARE(text(u"LInfo"_s),
-            u"Es wurde nach dem Auftreten von 77.520 Siebener- Kombinationen aus 20 Zahlen gesucht"_s);
+                 u"Es wurde nach dem Auftreten von 77.520 Siebener- Kombinationen aus 20 Zahlen gesucht"_s);
         // Draw 1 holds C(20, 7) of them, draw 2 C(16, 7), draw 4 C(3, 3)... none of size 7.
         QCOMPARE(m_window->searchModel()->rowCount(), 77520 + 11440);
         QVERIFY(m_env->dialogs.messages.isEmpty());
@@ -414,7 +415,7 @@ private Q_SLOTS:
         QCOMPARE(text(u"PErwartung"_s), u"Erwartungswert: 0,24"_s);
         QCOMPARE(text(u"PRoutinen"_s), u"Prüfroutinen: 7.245"_s);
         QVERIFY2(QRegularExpression(u"^Dauer: 0:00:\\d\\d,\\d$"_s).match(text(u"PDauer"_s)).hasMatch(),
-            qPrintable(text(u"PDauer"_s)));
+                 qPrintable(text(u"PDauer"_s)));
         QCOMPARE(text(u"PStatus"_s), u"fertig..."_s);
         QCOMPARE(background(u"PStatus"_s), QColor(196, 255, 210));
         QCOMPARE(child<QPushButton>(u"BStart"_s)->text(), u"Start"_s);
@@ -555,8 +556,8 @@ private Q_SLOTS:
     {
         std::vector<TGewZahlen> history = smallHistory();
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), history));
-        WindowRouter::instance().registerWindow(
-            WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show, [] { return new TFAuswertung; });
+        WindowRouter::instance().registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
+                                                [] { return new TFAuswertung; });
         auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().create(WindowId::Auswertung));
         main->show();
         m_window = std::make_unique<TFAnalyse>();
@@ -599,8 +600,8 @@ private Q_SLOTS:
         partner->click();
         QCOMPARE(m_env->dialogs.messages.size(), 1);
         QCOMPARE(m_env->dialogs.messages[0].kind, test::ScriptedDialogs::Message::Information);
-        QCOMPARE(
-            m_env->dialogs.messages[0].text, u"Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."_s);
+        QCOMPARE(m_env->dialogs.messages[0].text,
+                 u"Für den Aufruf der Seite muss eine Verbindung zum Internet bestehen."_s);
         QVERIFY(m_env->services.openedUrls.isEmpty());
         m_env->services.connected = true;
         partner->click();
@@ -618,8 +619,8 @@ private Q_SLOTS:
                     QVERIFY(!item->isEnabled());
                 }
         QVERIFY(analyseItemFound);
-        QCOMPARE(
-            first->findChild<QAction *>(u"BStatistik"_s)->toolTip(), u"Statistik für die Gewinnreihen aufrufen..."_s);
+        QCOMPARE(first->findChild<QAction *>(u"BStatistik"_s)->toolTip(),
+                 u"Statistik für die Gewinnreihen aufrufen..."_s);
     }
 };
 

@@ -179,13 +179,15 @@ private Q_SLOTS:
         // Frequencies 2 → class 2, 1 and 0 → class 3 for three draws.
         QTest::newRow("by number") << 0 << u"Häufigkeit für Zahlen 1 - 70"_s << true
                                    << QList<SlotCheck>{{1, 1, 1, 3}, {11, 11, 2, 2}, {40, 40, 1, 3}, {70, 70, 0, 3}};
-        QTest::newRow("by frequency, ties ascending") << 1 << u"Häufigkeit absteigend"_s << true
-                                                      << QList<SlotCheck>{{1, 11, 2, 2}, {20, 30, 2, 2}, {21, 1, 1, 3},
-                                                             {31, 31, 1, 3}, {41, 41, 0, 3}, {70, 70, 0, 3}};
+        QTest::newRow("by frequency, ties ascending")
+            << 1 << u"Häufigkeit absteigend"_s << true
+            << QList<SlotCheck>{{1, 11, 2, 2},  {20, 30, 2, 2}, {21, 1, 1, 3},
+                                {31, 31, 1, 3}, {41, 41, 0, 3}, {70, 70, 0, 3}};
         QTest::newRow("most absent, never drawn first")
             << 2 << u"Ausgeblieben absteigend"_s << false
-            << QList<SlotCheck>{{1, 41, 3, kNeutralColours}, {30, 70, 3, kNeutralColours}, {31, 1, 2, kNeutralColours},
-                   {41, 11, 1, kNeutralColours}, {51, 21, 0, kNeutralColours}, {70, 40, 0, kNeutralColours}};
+            << QList<SlotCheck>{{1, 41, 3, kNeutralColours},  {30, 70, 3, kNeutralColours},
+                                {31, 1, 2, kNeutralColours},  {41, 11, 1, kNeutralColours},
+                                {51, 21, 0, kNeutralColours}, {70, 40, 0, kNeutralColours}};
     }
 
     void threeOrders()
@@ -251,7 +253,7 @@ private Q_SLOTS:
             QCOMPARE(m_env->dialogs.messages.size(), 1);
             QCOMPARE(m_env->dialogs.messages[0].kind, test::ScriptedDialogs::Message::Error);
             QCOMPARE(m_env->dialogs.messages[0].text,
-                u"Bitte korrigieren Sie die Angaben für den Auswertungszeitraum.\n\nIch breche erst einmal ab."_s);
+                     u"Bitte korrigieren Sie die Angaben für den Auswertungszeitraum.\n\nIch breche erst einmal ab."_s);
             QCOMPARE(text(w, u"Label1"_s), before);
             QCOMPARE(cell(w, 1, true).toString(), valueBefore);
             QCOMPARE(text(w, u"PTop1"_s), QString());
@@ -287,7 +289,7 @@ private Q_SLOTS:
     {
         // Draw 3 is after the period; number 1 was last drawn at its end.
         test::setHistory({test::drawOf(0, test::run20(1)), test::drawOf(1, test::run20(21)),
-            test::drawOf(2, test::run20(1)), test::drawOf(3, test::run20(41))});
+                          test::drawOf(2, test::run20(1)), test::drawOf(3, test::run20(41))});
         TFStatistik1 *w = openStatistics();
         choosePeriod(w, 0, 2);
         chooseView(w, 2);
@@ -323,8 +325,8 @@ private Q_SLOTS:
         std::vector<TGewZahlen> records = test::plainDraws(3);
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), records));
         WindowRouter &router = WindowRouter::instance();
-        router.registerWindow(
-            WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show, [] { return new TFAuswertung; });
+        router.registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
+                              [] { return new TFAuswertung; });
         auto *main = qobject_cast<TFAuswertung *>(router.create(WindowId::Auswertung));
         main->show(); // fills its date lists
         TFStatistik1 *w = openStatistics();
@@ -400,8 +402,8 @@ private Q_SLOTS:
             return nullptr;
         };
         QVERIFY(menuItem(u"Gewinnreihen-Statisti&k"_s) && !menuItem(u"Gewinnreihen-Statisti&k"_s)->isEnabled());
-        QVERIFY(
-            menuItem(u"Spielschein-Datei ö&ffnen..."_s) && !menuItem(u"Spielschein-Datei ö&ffnen..."_s)->isEnabled());
+        QVERIFY(menuItem(u"Spielschein-Datei ö&ffnen..."_s)
+                && !menuItem(u"Spielschein-Datei ö&ffnen..."_s)->isEnabled());
         child<QAction>(w, u"BitBtn2"_s)->trigger();
         menuItem(u"&Inhalt"_s)->trigger();
         child<QAction>(w, u"BCalc"_s)->trigger();

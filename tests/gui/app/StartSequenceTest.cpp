@@ -1,6 +1,6 @@
+#include "gui/app/StartSequence.h"
 #include "app/AppState.h"
 #include "app/Folders.h"
-#include "gui/app/StartSequence.h"
 #include "gui/app/TFStart.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"

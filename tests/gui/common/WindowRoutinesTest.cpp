@@ -1,5 +1,5 @@
-#include "gui/common/HelpWindow.h"
 #include "gui/common/WindowRoutines.h"
+#include "gui/common/HelpWindow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -54,8 +54,8 @@ private Q_SLOTS:
             return false;
         };
         QCOMPARE(QColor(image.pixel(cell.left(), 0)), QColor(193, 255, 193)); // filled first
-        QVERIFY(darkInColumn(cell.left()));   // the wide text starts left of the cell ...
-        QVERIFY(darkInColumn(cell.right()));  // ... and runs past its right edge,
+        QVERIFY(darkInColumn(cell.left()));      // the wide text starts left of the cell ...
+        QVERIFY(darkInColumn(cell.right()));     // ... and runs past its right edge,
         QVERIFY(!darkInColumn(cell.left() - 1)); // but nothing is drawn outside it
         QVERIFY(!darkInColumn(cell.right() + 1));
         QCOMPARE(QColor(image.pixel(cell.right() + 1, 10)), QColor(Qt::white));

@@ -1,3 +1,4 @@
+#include "gui/evaluation/TFAuswertung.h"
 #include "app/AppState.h"
 #include "app/Folders.h"
 #include "common/Clock.h"
@@ -5,7 +6,6 @@
 #include "draws/DrawHistory.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/ResultTableModel.h"
-#include "gui/evaluation/TFAuswertung.h"
 #include "gui/evaluation/TFrFrame1.h"
 #include "gui/evaluation/TFrFrame2.h"
 #include "gui/evaluation/TicketTableModel.h"
@@ -93,11 +93,7 @@ private:
         m_window->show();
     }
 
-    template<typename T>
-    T *child(const QString &name) const
-    {
-        return m_window->findChild<T *>(name);
-    }
+    template <typename T> T *child(const QString &name) const { return m_window->findChild<T *>(name); }
 
     int recordsInFile() const { return int(test::readBytes(historyPath()).size() / 40); }
     bool marked(int n) const { return appState().marked.contains(n); }
@@ -147,7 +143,7 @@ private Q_SLOTS:
                  u"Sie haben bereits zwanzig Zahlen gewählt!\n\nFür eine Änderung der Auswahl demarkieren Sie bitte "
                  u"zunächst eine der gewählten Zahlen."_s);
         QVERIFY(!marked(70));
-        child<QPushButton>(u"lot5"_s)->click(); // unmark one ...
+        child<QPushButton>(u"lot5"_s)->click();  // unmark one ...
         child<QPushButton>(u"lot70"_s)->click(); // ... then another may be marked
         QVERIFY(!marked(5) && marked(70));
         QCOMPARE(appState().markedCount, 20);
@@ -198,7 +194,7 @@ private Q_SLOTS:
         child<QPushButton>(u"BNeu"_s)->click(); // the added draw is not complete yet
         QCOMPARE(m_env->dialogs.messages.size(), 2);
         QVERIFY(m_env->dialogs.messages[0].text.startsWith(u"Bitte komplettieren Sie zunächst Ihre Angaben. Sie müssen "
-                                                       u"20 Gewinnzahlen wählen"_s));
+                                                           u"20 Gewinnzahlen wählen"_s));
         QCOMPARE(m_env->dialogs.messages[1].text,
                  u"Bitte komplettieren Sie zunächst Ihre vorherigen Angaben.\n\nIch breche erst einmal ab."_s);
         QCOMPARE(child<QComboBox>(u"Combo1"_s)->count(), 4);
@@ -432,7 +428,8 @@ private Q_SLOTS:
         QCOMPARE(m_env->dialogs.messages.size(), 2);
         QCOMPARE(m_env->dialogs.messages[0].text,
                  u"Die Demo-Datei wurde nicht gefunden, offensichtlich wurde sie gelöscht.\n\nIch muss abbrechen."_s);
-        QCOMPARE(m_env->dialogs.messages[1].text, u"Für den Seiten-Aufruf muss eine Verbindung zum Internet bestehen."_s);
+        QCOMPARE(m_env->dialogs.messages[1].text,
+                 u"Für den Seiten-Aufruf muss eine Verbindung zum Internet bestehen."_s);
         QVERIFY(!m_window->findChild<QWidget *>(u"web1"_s));
         QVERIFY(writeTicket(u"Demo.qtk"_s, ticket({{1, 1, {1, 2}}})).size() > 0);
         child<QPushButton>(u"BDemo"_s)->click();
