@@ -3,8 +3,10 @@
 #include "draws/DrawHistory.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace vx {
 
@@ -40,6 +42,20 @@ QLabel *boldLabel(const QString &text, QWidget *parent)
     f.setBold(true);
     l->setFont(f);
     return l;
+}
+
+QWidget *boldCaptionContent(QGroupBox *box)
+{
+    QFont normal = box->font();
+    normal.setBold(false); // explicitly normal, so the box's bold does not reach it
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    auto *content = new QWidget(box);
+    content->setFont(normal);
+    auto *outer = new QVBoxLayout(box);
+    outer->addWidget(content);
+    return content;
 }
 
 } // namespace vx

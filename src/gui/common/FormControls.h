@@ -3,6 +3,7 @@
 #include <QString>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -17,5 +18,8 @@ QComboBox *dateBox(const QString &name, QWidget *parent, int visibleItems = 24);
 // A push button of a fixed size; captions may span two lines.
 QPushButton *fixedButton(const QString &name, const QString &caption, int width, int height, QWidget *parent);
 QLabel *boldLabel(const QString &text, QWidget *parent);
+// Makes the box's caption bold and returns the widget that fills it, whose
+// controls keep the normal weight (a widget's font passes to its children).
+QWidget *boldCaptionContent(QGroupBox *box);
 
 } // namespace vx

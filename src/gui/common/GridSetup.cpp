@@ -2,6 +2,7 @@
 
 #include "gui/common/CellDelegate.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -18,11 +19,17 @@ void setUpGrid(QTableView *grid, int rowHeight)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void setGridColumnWidth(QTableView *grid, int column, int width)
+void setGridColumnWidth(QTableView *grid, int column, int width, const QString &widestCell)
 {
     const QHeaderView *header = grid->horizontalHeader();
     const QString text = grid->model() ? grid->model()->headerData(column, Qt::Horizontal).toString() : QString();
-    grid->setColumnWidth(column, qMax(width, header->fontMetrics().horizontalAdvance(text) + 10));
+    int needed = qMax(width, header->fontMetrics().horizontalAdvance(text) + 10);
+    if (!widestCell.isEmpty()) {
+        QFont bold = grid->font();
+        bold.setBold(true);
+        needed = qMax(needed, QFontMetrics(bold).horizontalAdvance(widestCell) + 8);
+    }
+    grid->setColumnWidth(column, needed);
 }
 
 } // namespace vx

@@ -189,13 +189,7 @@ QWidget *TFAuswertung::createDrawGroup()
 {
     m_gr1 = new QGroupBox(u"Gewinnreihen"_s);
     m_gr1->setObjectName(u"Gr1"_s);
-    QFont bold = m_gr1->font();
-    bold.setBold(true);
-    m_gr1->setFont(bold);
-    auto *content = new QWidget(m_gr1);
-    content->setFont(font());
-    auto *outer = new QVBoxLayout(m_gr1);
-    outer->addWidget(content);
+    QWidget *content = boldCaptionContent(m_gr1);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -321,13 +315,7 @@ QWidget *TFAuswertung::createTicketGroup()
 {
     m_gr2 = new QGroupBox(u"Spielreihen-Auswertung"_s);
     m_gr2->setObjectName(u"Gr2"_s);
-    QFont bold = m_gr2->font();
-    bold.setBold(true);
-    m_gr2->setFont(bold);
-    auto *content = new QWidget(m_gr2);
-    content->setFont(font());
-    auto *outer = new QVBoxLayout(m_gr2);
-    outer->addWidget(content);
+    QWidget *content = boldCaptionContent(m_gr2);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
 

@@ -20,8 +20,9 @@ TFrFrame1::TFrFrame1(QWidget *parent)
     m_grid->setObjectName(u"G1"_s);
     m_grid->setModel(m_model);
     setUpGrid(m_grid, 17);
+    // The first column's widest text is the Plus 5 line of a ticket.
     for (int c = 0; c < TicketTableModel::ColumnCount; ++c)
-        setGridColumnWidth(m_grid, c, TicketTableModel::columnWidth(c));
+        setGridColumnWidth(m_grid, c, TicketTableModel::columnWidth(c), c == 0 ? u"00000 | nein"_s : QString());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);

@@ -16,6 +16,8 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +60,24 @@ TSchein ticket(std::initializer_list<std::tuple<int, int, std::vector<int>>> fie
         t.plus[std::size_t(i) + 1] = std::uint8_t(plus[i]);
     t.mit = mit ? 1 : 0;
     return t;
+}
+
+// True when no cell of the grid is wider than its column.
+bool everyTextFits(const QTableView *grid)
+{
+    const QAbstractItemModel *model = grid->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex index = model->index(r, c);
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>().resolve(grid->font()) : grid->font());
+            if (metrics.horizontalAdvance(index.data().toString()) + 4 > grid->columnWidth(c)) {
+                qWarning() << "cut:" << r << c << index.data().toString();
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -129,6 +149,12 @@ private Q_SLOTS:
         QCOMPARE(child<QPushButton>(u"lot2"_s)->geometry(), QRect(31 * 2 - 29, 24, 30, 24));
         QVERIFY(child<QWidget>(u"PInfo"_s)->isVisible());
         QVERIFY(m_env->dialogs.messages.isEmpty());
+        // Only the captions of the two groups are bold, not the controls in them.
+        for (const QString &group : {u"Gr1"_s, u"Gr2"_s})
+            QVERIFY(child<QGroupBox>(group)->font().bold());
+        for (const QString &box : {u"Combo1"_s, u"ComboBox1"_s})
+            QVERIFY(!child<QComboBox>(box)->font().bold());
+        QVERIFY(!child<QPushButton>(u"lot2"_s)->font().bold());
     }
 
     void twentyFirstNumberIsRefused()
@@ -351,6 +377,8 @@ private Q_SLOTS:
         QCOMPARE(background(0, 1), QColor(255, 215, 0)); // Plus 5 of 500
         QCOMPARE(background(2, 5), QColor(Qt::white));
         QCOMPARE(frame->legend()->findChildren<QLabel *>().size(), 13);
+        QVERIFY(everyTextFits(frame->grid()));
+        QVERIFY(everyTextFits(m_window->findChild<TFrFrame1 *>(u"frG1"_s)->grid()));
 
         // The ticket grid marks exactly the drawn numbers of that draw.
         TicketTableModel *ticketModel = m_window->findChild<TFrFrame1 *>(u"frG1"_s)->model();
