@@ -18,8 +18,8 @@ bool IstZahl(const QString &text)
         return false;
     QString digits = text;
     digits.remove(u'.');
-    if (digits.isEmpty() || digits.front() < u'1' || digits.front() > u'9')
-        return false;
+    if (digits.isEmpty() || digits.front() < u'1' || digits.front() > u'9' || !digits.back().isDigit())
+        return false; // also no blanks after it, which toInt would skip
     bool ok = false;
     digits.toInt(&ok);
     return ok;

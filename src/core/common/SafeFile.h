@@ -11,6 +11,7 @@ namespace vx {
 bool writeFileAtomically(const QString &path, const QByteArray &content, QString *errorString = nullptr);
 
 // Reads a whole file; returns false with the reason when it cannot be read.
+// After a read error, content holds what was read before it.
 bool readWholeFile(const QString &path, QByteArray &content, QString *errorString = nullptr);
 
 } // namespace vx

@@ -34,15 +34,16 @@ QByteArray encodeDraws(const std::vector<TGewZahlen> &draws)
 
 bool KenoZahlenLesen(const QString &path, DrawHistory &history, QString *errorString)
 {
+    bool complete = true;
     if (QFileInfo::exists(path)) {
         QByteArray bytes;
-        if (!readWholeFile(path, bytes, errorString))
-            return false;
+        complete = readWholeFile(path, bytes, errorString);
+        // After a read error the records read before it stay.
         const std::vector<TGewZahlen> read = decodeDraws(bytes);
         history.draws.insert(history.draws.end(), read.begin(), read.end());
     }
     history.repeaters.assign(history.draws.size(), 0);
-    return true;
+    return complete;
 }
 
 void MengenBilden(DrawHistory &history)

@@ -231,7 +231,12 @@ void TFStatistik1::refillPeriodLists()
 
 void TFStatistik1::appendPeriodEndDate(const QString &dateText)
 {
-    m_co2->addItem(dateText);
+    // Lists filled while the new draw was pending already hold an entry for
+    // it, under the empty draw's date: that entry gets the saved date.
+    if (m_co2->count() == int(appState().history.draws.size()) && m_co2->count() > 0)
+        m_co2->setItemText(m_co2->count() - 1, dateText);
+    else
+        m_co2->addItem(dateText);
     m_co2->setCurrentIndex(m_co2->count() - 1); // the end of the period follows
 }
 

@@ -41,15 +41,16 @@ StartedWindows startApplication(int fadeStepMs)
 
     windows.main = new TFAuswertung(windows.start);
     WindowRouter::instance().registerExisting(WindowId::Auswertung, windows.main);
-    windows.main->setWindowOpacity(0.0); // shown, but invisible until the fade
-    windows.main->show();
     // The windows that live for the whole run, in their fixed order; those
     // that are not part of the program yet are left out.
     for (WindowId id : {WindowId::Optionen, WindowId::Chart1, WindowId::NueberK, WindowId::Kal, WindowId::Update,
                         WindowId::Gewinnzahlen, WindowId::Qlinks, WindowId::Copy, WindowId::Abbild, WindowId::Detail2,
                         WindowId::Detail1})
         WindowRouter::instance().create(id);
-    windows.start->setMainWindow(windows.main);
+    // Shown once every start window exists (showing it fills the date lists
+    // the others follow), but invisible until the fade.
+    windows.main->setWindowOpacity(0.0);
+    windows.main->show();
     windows.start->raise();
     windows.start->setInitializationDone(true);
     return windows;

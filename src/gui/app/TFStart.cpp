@@ -38,11 +38,12 @@ void TFStart::setInitializationDone(bool done)
 {
     m_initializationDone = done;
     m_weiter->setEnabled(done);
-    m_weiter->setCursor(done ? Qt::PointingHandCursor : Qt::BusyCursor);
+    m_weiter->setCursor(done ? Qt::PointingHandCursor : Qt::WaitCursor);
 }
 
-void TFStart::showContinueButton()
+void TFStart::showContinueButton(QWidget *mainWindow)
 {
+    m_mainWindow = mainWindow;
     m_weiter->setVisible(true);
     m_weiter->setEnabled(true);
     QApplication::processEvents();

@@ -18,11 +18,9 @@ public:
     bool initializationDone() const { return m_initializationDone; }
     // true enables "Weiter" with the hand cursor, false disables it with the busy cursor.
     void setInitializationDone(bool done);
-    // Makes "Weiter" visible and enabled while the remaining windows are created.
-    void showContinueButton();
-
-    // The window faded in when "Weiter" is clicked.
-    void setMainWindow(QWidget *mainWindow) { m_mainWindow = mainWindow; }
+    // Makes "Weiter" visible and enabled while the remaining windows are
+    // created; a click from then on fades in the main window.
+    void showContinueButton(QWidget *mainWindow);
     // Milliseconds between two of the 255 fade steps (5 in the program).
     void setFadeStepMs(int ms) { m_fadeStepMs = ms; }
 

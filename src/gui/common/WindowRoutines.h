@@ -13,7 +13,8 @@ namespace vx {
 // True when a top-level window with this object name exists (also while hidden).
 bool FormOffen(const QString &name);
 
-// Open or restore: restores the window if it exists, creates it otherwise;
+// Open or restore: sets an existing window's state to normal (restored from
+// minimised or maximised), creates it otherwise;
 // then shows it and brings it to the front. At most one instance exists.
 template <typename Window, typename Factory>
 Window *FensterZeigen(const QString &name, Window *&reference, Factory create)
@@ -21,8 +22,8 @@ Window *FensterZeigen(const QString &name, Window *&reference, Factory create)
     if (!reference || !FormOffen(name)) {
         reference = create();
         reference->setObjectName(name);
-    } else if (reference->isMinimized()) {
-        reference->showNormal();
+    } else if (reference->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
+        reference->showNormal(); // its state becomes normal
     }
     reference->show();
     reference->raise();

@@ -90,7 +90,7 @@ TFAuswertung::TFAuswertung(TFStart *startWindow, QWidget *parent)
     if (!loadDrawHistory(historyPath(), state.history, &error))
         dialogs().error(this, error);
     if (m_start)
-        m_start->showContinueButton();
+        m_start->showContinueButton(this);
     loadSettingsAndTickets();
 
     resize(qMax(799, sizeHint().width()), qMax(725, sizeHint().height()));
@@ -407,8 +407,8 @@ QWidget *TFAuswertung::createEvaluationPanel()
     grid->addWidget(m_bAuswerten, 0, 5, 2, 1);
     grid->setColumnStretch(6, 1);
 
-    // The date label follows "bis:" as the program has always done.
-    m_label4->setEnabled(false);
+    // The date label starts enabled and then follows "bis:", as the program
+    // has always done.
     connect(m_cbBis, &QCheckBox::toggled, this, [this](bool on) {
         m_combo2->setEnabled(on);
         m_label4->setEnabled(on);

@@ -15,7 +15,8 @@ TEST(IstZahl, AcceptsPositiveWholeNumbersWithGermanGrouping)
 {
     for (const QString &yes : {u"5"_s, u"1.000"_s, u"100.000"_s, u"2147483647"_s})
         EXPECT_TRUE(IstZahl(yes)) << yes.toStdString();
-    for (const QString &no : {u""_s, u"--"_s, u"0"_s, u"-5"_s, u"12,50"_s, u"."_s, u"05"_s, u"2147483648"_s, u"1a"_s})
+    for (const QString &no :
+         {u""_s, u"--"_s, u"0"_s, u"-5"_s, u"12,50"_s, u"."_s, u"05"_s, u"2147483648"_s, u"1a"_s, u"5 "_s, u"5\t"_s})
         EXPECT_FALSE(IstZahl(no)) << no.toStdString();
 }
 

@@ -350,17 +350,25 @@ private Q_SLOTS:
         QCOMPARE(w->frequencies()[30], 1); // number 31, only in the new draw
     }
 
-    void endListBeyondTheHistoryIsRefused()
+    void savedDateReplacesThePendingDrawsEntry()
     {
-        // The window was opened while a new draw was pending: its lists hold
-        // the pending draw, and the save appends its date once more.
-        test::setHistory(test::plainDraws(3));
+        // The window was opened while a new draw was pending: its end list
+        // holds the empty draw's date. Saving names the real date there
+        // instead of appending it once more.
+        std::vector<TGewZahlen> draws = test::plainDraws(3);
+        const double saved = draws[2].datum;
+        draws[2].datum = 0;
+        test::setHistory(draws);
         TFStatistik1 *w = openStatistics();
-        w->appendPeriodEndDate(dateText(test::kFirstDay + 3));
-        QCOMPARE(w->periodEnd(), 3);
+        auto *co2 = child<QComboBox>(w, u"Co2"_s);
+        QCOMPARE(co2->itemText(2), u"30.12.1899"_s);
+        appState().history.draws[2].datum = saved;
+        w->appendPeriodEndDate(dateText(saved));
+        QCOMPARE(co2->count(), 3);
+        QCOMPARE(co2->itemText(2), dateText(saved));
+        QCOMPARE(w->periodEnd(), 2);
         child<QPushButton>(w, u"BSort"_s)->click();
-        QCOMPARE(m_env->dialogs.messages.size(), 1);
-        QCOMPARE(m_env->dialogs.messages[0].text, periodRefusalMessage());
+        QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
     void refillChoosesTheWholeHistoryWithoutComputing()

@@ -33,6 +33,8 @@ private Q_SLOTS:
         QCOMPARE(second, first);
         QCOMPARE(created, 1);
         QVERIFY(second->isVisible() && !second->isMinimized());
+        second->showMaximized();
+        QCOMPARE(FensterZeigen(u"TFProbe"_s, reference, factory)->windowState(), Qt::WindowNoState);
         delete first;
     }
 

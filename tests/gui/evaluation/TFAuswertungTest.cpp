@@ -155,6 +155,14 @@ private Q_SLOTS:
         for (const QString &box : {u"Combo1"_s, u"ComboBox1"_s})
             QVERIFY(!child<QComboBox>(box)->font().bold());
         QVERIFY(!child<QPushButton>(u"lot2"_s)->font().bold());
+        // "Datum" starts enabled; from then on it follows "bis:" like the end box.
+        QVERIFY(child<QLabel>(u"Label4"_s)->isEnabled());
+        QVERIFY(!child<QComboBox>(u"Combo2"_s)->isEnabled());
+        for (bool on : {true, false}) {
+            child<QCheckBox>(u"CBbis"_s)->setChecked(on);
+            QCOMPARE(child<QLabel>(u"Label4"_s)->isEnabled(), on);
+            QCOMPARE(child<QComboBox>(u"Combo2"_s)->isEnabled(), on);
+        }
     }
 
     void twentyFirstNumberIsRefused()
