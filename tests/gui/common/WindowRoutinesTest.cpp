@@ -1,8 +1,10 @@
 #include "gui/common/WindowRoutines.h"
+#include "gui/common/CellDelegate.h"
 #include "gui/common/HelpWindow.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -61,6 +63,35 @@ private Q_SLOTS:
         QVERIFY(!darkInColumn(cell.left() - 1)); // but nothing is drawn outside it
         QVERIFY(!darkInColumn(cell.right() + 1));
         QCOMPARE(QColor(image.pixel(cell.right() + 1, 10)), QColor(Qt::white));
+    }
+
+    void boldCellsKeepTheGridsFont()
+    {
+        // A cell that asks for bold is drawn in the grid's font made bold, not
+        // in the application's font, also on a device without the grid's font.
+        QStandardItemModel model(1, 1);
+        QFont bold;
+        bold.setBold(true);
+        model.setData(model.index(0, 0), u"H"_s);
+        model.setData(model.index(0, 0), bold, Qt::FontRole);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 100, 60);
+        option.font.setPixelSize(48);
+        QImage image(100, 60, QImage::Format_RGB32);
+        {
+            QPainter p(&image);
+            CellDelegate().paint(&p, option, model.index(0, 0));
+        }
+        int inkRows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 100) {
+                    ++inkRows;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(inkRows > 25, qPrintable(QString::number(inkRows)));
     }
 
     void centringBlanks()
