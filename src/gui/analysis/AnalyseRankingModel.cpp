@@ -18,6 +18,7 @@ void AnalyseRankingModel::setList(std::vector<RankedCombination> list, int place
     beginResetModel();
     m_list = std::move(list);
     m_rows = qMax(places, int(m_list.size()));
+    m_numbered = true;
     endResetModel();
 }
 
@@ -45,7 +46,10 @@ QVariant AnalyseRankingModel::data(const QModelIndex &index, int role) const
         return {};
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole: return rankingCellText(m_list, index.row() + 1, column);
+    case Qt::DisplayRole:
+        if (column == 0 && m_list.empty() && m_numbered)
+            return QString::number(index.row() + 1);
+        return rankingCellText(m_list, index.row() + 1, column);
     case Qt::BackgroundRole: return analyseCellBrush(column == 0 ? AnalyseCell::Fixed : AnalyseCell::Plain);
     case Qt::TextAlignmentRole: return int(column == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
     default: return {};

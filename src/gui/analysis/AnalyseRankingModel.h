@@ -9,9 +9,9 @@
 namespace vx {
 
 // One list of the combination ranking, Tops (GK1) or Flops (GK2):
-// position, combination and count. An empty grid has nine blank rows; a
-// filled one has a row for every place of the list, blank below its last
-// combination.
+// position, combination and count. An empty grid has nine rows; a filled
+// one has a row for every place of the list, blank below its last
+// combination. Emptying a filled grid keeps the positions of its nine rows.
 class AnalyseRankingModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -34,6 +34,7 @@ public:
 private:
     std::vector<RankedCombination> m_list;
     int m_rows = kBlankRows;
+    bool m_numbered = false; // positions stay once a list was shown
 };
 
 } // namespace vx

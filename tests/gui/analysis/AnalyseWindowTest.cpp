@@ -151,14 +151,18 @@ private:
     {
         return model->data(model->index(row, column), Qt::DisplayRole).toString();
     }
-    static bool blankRanking(const AnalyseRankingModel *model)
+    // Nine rows without combinations; after an earlier run the positions stay.
+    static bool blankRanking(const AnalyseRankingModel *model, bool numbered = true)
     {
         if (model->rowCount() != AnalyseRankingModel::kBlankRows)
             return false;
-        for (int r = 0; r < model->rowCount(); ++r)
-            for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (rankingCell(model, r, 0) != (numbered ? QString::number(r + 1) : QString()))
+                return false;
+            for (int c = 1; c < 3; ++c)
                 if (!rankingCell(model, r, c).isEmpty())
                     return false;
+        }
         return true;
     }
 
@@ -217,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(kombi->currentIndex(), -1);
         QVERIFY(child<QRadioButton>(u"RGAusw0"_s)->isChecked());
         QCOMPARE(m_window->topsModel()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), u"Kombination"_s);
-        QVERIFY(blankRanking(m_window->topsModel()) && blankRanking(m_window->flopsModel()));
+        QVERIFY(blankRanking(m_window->topsModel(), false) && blankRanking(m_window->flopsModel(), false));
         QCOMPARE(text(u"PStatus"_s), u"warte..."_s);
         QCOMPARE(background(u"PStatus"_s), QColor(251, 253, 179));
         QCOMPARE(child<QPushButton>(u"BStart"_s)->text(), u"Start"_s);
