@@ -1,6 +1,7 @@
 #include "analysis/CombinationIndex.h"
 
 #include <array>
+#include <limits>
 
 namespace vx {
 
@@ -15,8 +16,12 @@ struct BinomialTable
     {
         for (int n = 0; n <= kMaxN; ++n) {
             c[n][0] = 1;
-            for (int k = 1; k <= n; ++k)
-                c[n][k] = c[n - 1][k - 1] + (k < n ? c[n - 1][k] : 0);
+            for (int k = 1; k <= n; ++k) {
+                // The middle of the table passes 64 bits (C(70, 35) is about
+                // 1.1e20); those entries hold the largest value instead.
+                if (__builtin_add_overflow(c[n - 1][k - 1], k < n ? c[n - 1][k] : 0, &c[n][k]))
+                    c[n][k] = std::numeric_limits<qint64>::max();
+            }
         }
     }
 };

@@ -6,7 +6,8 @@
 
 namespace vx {
 
-// Exact binomial coefficients for n up to 70; 0 outside 0 <= k <= n.
+// Binomial coefficients for n up to 70, exact where they fit in 64 bits
+// (for n = 70 up to k = 25), the largest qint64 beyond; 0 outside 0 <= k <= n.
 qint64 binomial(int n, int k);
 
 // Position of a combination of the numbers 1..n in the lexicographic

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 using namespace vx;
@@ -77,6 +78,14 @@ TEST(RankingLists, AllZeroKeepsTheTopsEmptyAndTheLastCombinationsInTheFlops)
     ASSERT_EQ(lists.flops.size(), std::size_t(kRankingListLength));
     EXPECT_EQ(lists.flops.front().index, 4999);
     EXPECT_EQ(lists.flops.back().index, 4000);
+}
+
+TEST(CombinationIndex, BinomialsAreExactWhereTheyFitAndSaturateBeyond)
+{
+    EXPECT_EQ(binomial(70, 5), 12103014);
+    EXPECT_EQ(binomial(70, 20), 161884603662657876); // the largest a search enumerates
+    EXPECT_EQ(binomial(70, 35), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(binomial(70, 71), 0);
 }
 
 TEST(CombinationIndex, LexicographicRankRoundTrips)
