@@ -30,14 +30,7 @@ QToolBar *createStatisticsToolbar(QMainWindow *window, const QString &tippcenter
     if (withUpdate)
         routeTo(addToolButton(bar, u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s),
                 WindowId::Update);
-    routeTo(addToolButton(bar, u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s), WindowId::Kal);
-    routeTo(addToolButton(bar, u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s), WindowId::NueberK);
-    startsCalculator(addToolButton(bar, u"BCalc"_s, QStyle::SP_ComputerIcon, u"Taschenrechner"_s), window);
-    routeTo(addToolButton(bar, u"BOptionen"_s, QStyle::SP_FileDialogDetailedView,
-                          u"Einstellungen für das Programm vornehmen..."_s),
-            WindowId::Optionen);
-    addToolbarSpacer(bar);
-    opensHelp(addToolButton(bar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), helpContext);
+    addToolsAndHelpButtons(bar, window, helpContext);
 
     auto *f1 = new QShortcut(QKeySequence::HelpContents, window);
     QObject::connect(f1, &QShortcut::activated, window, [helpContext] { Hilfe(helpContext); });

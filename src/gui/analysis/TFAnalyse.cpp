@@ -38,8 +38,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <optional>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace vx {
@@ -153,7 +151,7 @@ void TFAnalyse::createMenuAndToolbar()
         QString name;
         QStyle::StandardPixmap picture;
         QString hint;
-        std::optional<WindowId> window; // none: the calculator
+        WindowId window;
     };
     const Button buttons[] = {
         {u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s, WindowId::Eingabe},
@@ -162,21 +160,10 @@ void TFAnalyse::createMenuAndToolbar()
          WindowId::Statistik1},
         {u"BTippcenter"_s, QStyle::SP_DialogYesButton, u"Tipp-Center"_s, WindowId::Tippcenter},
         {u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s, WindowId::Update},
-        {u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s, WindowId::Kal},
-        {u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s, WindowId::NueberK},
-        {u"BCalc"_s, QStyle::SP_ComputerIcon, u"Taschenrechner"_s, std::nullopt},
-        {u"BOptionen"_s, QStyle::SP_FileDialogDetailedView, u"Einstellungen für das Programm vornehmen..."_s,
-         WindowId::Optionen},
     };
-    for (const Button &b : buttons) {
-        QAction *action = addToolButton(bar, b.name, b.picture, b.hint);
-        if (b.window)
-            routeTo(action, *b.window);
-        else
-            startsCalculator(action, this);
-    }
-    addToolbarSpacer(bar);
-    opensHelp(addToolButton(bar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), kHelpContext);
+    for (const Button &b : buttons)
+        routeTo(addToolButton(bar, b.name, b.picture, b.hint), b.window);
+    addToolsAndHelpButtons(bar, this, kHelpContext);
     auto *partner = new QToolButton(bar);
     partner->setObjectName(u"Image5"_s);
     partner->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));

@@ -66,6 +66,18 @@ void addToolbarSpacer(QToolBar *toolbar)
     toolbar->addWidget(spacer);
 }
 
+void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpContext)
+{
+    routeTo(addToolButton(toolbar, u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s), WindowId::Kal);
+    routeTo(addToolButton(toolbar, u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s), WindowId::NueberK);
+    startsCalculator(addToolButton(toolbar, u"BCalc"_s, QStyle::SP_ComputerIcon, u"Taschenrechner"_s), window);
+    routeTo(addToolButton(toolbar, u"BOptionen"_s, QStyle::SP_FileDialogDetailedView,
+                          u"Einstellungen für das Programm vornehmen..."_s),
+            WindowId::Optionen);
+    addToolbarSpacer(toolbar);
+    opensHelp(addToolButton(toolbar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), helpContext);
+}
+
 QMenu *addToolsMenu(QMainWindow *window)
 {
     QMenu *tools = window->menuBar()->addMenu(u"T&ools"_s);

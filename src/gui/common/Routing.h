@@ -30,6 +30,9 @@ QAction *opensHelp(QAction *action, int context);
 QToolBar *addWindowToolbar(QMainWindow *window);
 // Pushes the buttons added after it to the right end.
 void addToolbarSpacer(QToolBar *toolbar);
+// The buttons every bar ends with: calendar, n over k, the calculator and the
+// options, then the help at the right end.
+void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpContext);
 // "T&ools": calendar, n over k and the system's calculator.
 QMenu *addToolsMenu(QMainWindow *window);
 // "E&xtras": the options window.

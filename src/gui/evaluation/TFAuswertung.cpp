@@ -150,14 +150,7 @@ void TFAuswertung::createMenuAndToolbar()
     routeTo(addToolButton(bar, u"BMuster1"_s, QStyle::SP_FileDialogStart, u"Wiederholer-Markierung"_s),
             WindowId::Detail1);
     routeTo(addToolButton(bar, u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s), WindowId::Update);
-    routeTo(addToolButton(bar, u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s), WindowId::Kal);
-    routeTo(addToolButton(bar, u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s), WindowId::NueberK);
-    startsCalculator(addToolButton(bar, u"BCalc"_s, QStyle::SP_ComputerIcon, u"Taschenrechner"_s), this);
-    routeTo(addToolButton(bar, u"BOptionen"_s, QStyle::SP_FileDialogDetailedView,
-                          u"Einstellungen für das Programm vornehmen..."_s),
-            WindowId::Optionen);
-    addToolbarSpacer(bar);
-    opensHelp(addToolButton(bar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), kHelpContext);
+    addToolsAndHelpButtons(bar, this, kHelpContext);
 
     QMenuBar *menus = menuBar();
     QMenu *datei = menus->addMenu(u"&Datei"_s);
