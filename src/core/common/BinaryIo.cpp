@@ -18,16 +18,6 @@ void writeDoubleLE(std::uint8_t *p, double value)
     qToLittleEndian<quint64>(std::bit_cast<quint64>(value), p);
 }
 
-std::uint32_t readU32LE(const std::uint8_t *p)
-{
-    return qFromLittleEndian<quint32>(p);
-}
-
-void writeU32LE(std::uint8_t *p, std::uint32_t value)
-{
-    qToLittleEndian<quint32>(value, p);
-}
-
 QString readShortString(std::span<const std::uint8_t> field)
 {
     if (field.empty())

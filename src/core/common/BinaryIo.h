@@ -11,8 +11,6 @@ namespace vx {
 // Little-endian field access for the fixed-size records of our data files.
 double readDoubleLE(const std::uint8_t *p);
 void writeDoubleLE(std::uint8_t *p, double value);
-std::uint32_t readU32LE(const std::uint8_t *p);
-void writeU32LE(std::uint8_t *p, std::uint32_t value);
 
 // Length-prefixed 8-bit strings ("short strings"): byte 0 is the length,
 // the characters follow. The capacity is the number of character bytes.

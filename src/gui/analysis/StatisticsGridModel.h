@@ -30,9 +30,6 @@ public:
     // Every number in its own slot with value 0 and the standard colours.
     void reset();
     void setSlots(const std::array<StatisticsSlot, SlotCount> &slots);
-    // Slot s = 1..70.
-    const StatisticsSlot &slotAt(int slot) const { return m_slots[std::size_t(slot - 1)]; }
-
     static int slotOf(const QModelIndex &index) { return index.row() / 2 * Columns + index.column() + 1; }
     static bool isValueCell(const QModelIndex &index) { return index.row() % 2 == 1; }
     static QModelIndex numberCell(const QAbstractItemModel *model, int slot);
