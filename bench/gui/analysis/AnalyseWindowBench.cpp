@@ -5,7 +5,8 @@
 // - how long an abort takes to stop the run (target under 200 ms), clicked
 //   at the first progress report;
 // - a search for the pairs of twenty chosen numbers up to the filled grid
-//   (about 130,000 rows).
+//   (about 130,000 rows);
+// - how long closing the window takes in the middle of a ranking.
 
 #include "app/AppState.h"
 #include "gui/analysis/AnalyseRankingModel.h"
@@ -109,13 +110,33 @@ void BM_SearchPairsOfTwenty(benchmark::State &state)
         window->BMusterClick(n * 3);
     window->findChild<QComboBox *>(u"ComboAuswahl"_s)->setCurrentIndex(0); // pairs
     for (auto _ : state) {
+        QEventLoop loop;
+        QObject::connect(window.get(), &TFAnalyse::searchEnded, &loop, &QEventLoop::quit);
         window->BSucheClick();
+        loop.exec();
         window->repaint();
         QApplication::processEvents();
     }
     state.counters["rows"] = double(window->searchModel()->rowCount());
 }
 BENCHMARK(BM_SearchPairsOfTwenty)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Closing the window in the middle of a ranking of fives: the worker stops
+// at its next progress point (target under 200 ms).
+void BM_CloseDuringRanking(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = openWindow(5);
+        window->findChild<QPushButton *>(u"BStart"_s)->click();
+        QEventLoop loop;
+        QObject::connect(window.get(), &TFAnalyse::rankingProgressed, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.ResumeTiming();
+        window.reset();
+    }
+}
+BENCHMARK(BM_CloseDuringRanking)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 

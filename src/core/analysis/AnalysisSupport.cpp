@@ -1,5 +1,7 @@
 #include "analysis/AnalysisSupport.h"
 
+#include "draws/KenoRules.h"
+
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,20 +37,10 @@ bool ProgressPacer::report(qint64 done, qint64 total)
     return !m_stopped;
 }
 
-QString withAbortNote(const QString &message)
-{
-    return message + u"\n\nIch breche erst einmal ab."_s;
-}
-
-QString periodRefusalMessage()
-{
-    return withAbortNote(u"Bitte korrigieren Sie die Angaben für den Auswertungszeitraum."_s);
-}
-
 std::vector<int> numbersOf(const NumberSet &set)
 {
     std::vector<int> numbers;
-    for (int n = 1; n <= 70; ++n)
+    for (int n = 1; n <= kHighestNumber; ++n)
         if (set.contains(n))
             numbers.push_back(n);
     return numbers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Messages.h"
 #include "draws/NumberSet.h"
 
 #include <QString>
@@ -37,12 +38,6 @@ private:
 };
 
 inline constexpr std::chrono::milliseconds kDefaultProgressInterval{40};
-
-// The last line of every refusal: "\n\nIch breche erst einmal ab."
-QString withAbortNote(const QString &message);
-// The refusal of an evaluation period that ends before it starts (or, in the
-// statistics, does not span two draws).
-QString periodRefusalMessage();
 
 // The members 1..70 of a set in ascending order.
 std::vector<int> numbersOf(const NumberSet &set);

@@ -1,6 +1,8 @@
 #include "analysis/CombinationCounter.h"
 
 #include "analysis/CombinationIndex.h"
+#include "common/WorkerThreads.h"
+#include "draws/KenoRules.h"
 
 #include <QtGlobal>
 
@@ -15,7 +17,7 @@ namespace vx {
 
 namespace {
 
-constexpr int kNumbers = 70;
+constexpr int kNumbers = kHighestNumber;
 constexpr int kMaxPrefix = 3; // k - 2 for k = 5
 
 // The numbers 1..70 of a draw as two words: bit n of the pair is number n.
@@ -139,7 +141,10 @@ int threadCount(int requested)
 bool countCombinations(std::span<const NumberSet> draws, int k, std::vector<std::uint32_t> &counts,
                        const CountingOptions &options)
 {
-    Q_ASSERT(k >= 2 && k <= 2 + kMaxPrefix);
+    if (k < 2 || k > 2 + kMaxPrefix) {
+        counts.clear();
+        return false;
+    }
     const qint64 total = binomial(kNumbers, k);
     counts.assign(std::size_t(total), 0);
     std::vector<DrawMask> masks;
@@ -158,7 +163,7 @@ bool countCombinations(std::span<const NumberSet> draws, int k, std::vector<std:
     std::atomic<int> nextUnit{1};
     std::mutex mutex;
     std::condition_variable finished;
-    int running = threadCount(options.threads);
+    int running = 0; // workers not yet done, guarded by mutex
 
     auto work = [&] {
         PrefixCounter counter(counts.data(), stop, done);
@@ -179,9 +184,25 @@ bool countCombinations(std::span<const NumberSet> draws, int k, std::vector<std:
     };
 
     std::vector<std::thread> workers;
-    const int threads = running;
-    for (int t = 0; t < threads; ++t)
-        workers.emplace_back(work);
+    const int threads = threadCount(options.threads);
+    for (int t = 0; t < threads; ++t) {
+        {
+            std::lock_guard lock(mutex);
+            ++running;
+        }
+        std::thread worker;
+        if (!tryStartThread(worker, work)) {
+            std::lock_guard lock(mutex);
+            --running;
+            break; // the workers already running share the units
+        }
+        workers.push_back(std::move(worker));
+    }
+    if (workers.empty()) {
+        // Not even one thread: the caller counts, without progress reports.
+        running = 1;
+        work();
+    }
     {
         std::unique_lock lock(mutex);
         while (running > 0) {

@@ -26,7 +26,10 @@ namespace vx {
 //
 // The progress callback is called on the caller's thread about every
 // `interval` with the combinations done so far out of C(70, k); returning
-// false stops the work and the function returns false.
+// false stops the work and the function returns false. A size k outside
+// 2..5 counts nothing: counts is emptied and the result is false. When the
+// system starts fewer threads than asked for, those that run share the
+// work; when it starts none, the caller counts alone.
 struct CountingOptions
 {
     int threads = 0; // 0: one per processor core

@@ -64,10 +64,11 @@ RankingResult runRanking(const std::vector<TGewZahlen> &draws, const RankingRequ
         return result;
     }
     PeriodSets period;
-    if (request.end < request.start || !ZeitraumBilden(draws, period, request.start, request.end - request.start)) {
+    if (!isValidPeriod(request.start, request.end, int(draws.size()))) {
         result.outcome = RankingOutcome::Period;
         return result;
     }
+    ZeitraumBilden(draws, period, request.start, request.end - request.start);
     result.drawCount = int(period.sets.size());
 
     std::vector<std::uint32_t> counts;

@@ -3,6 +3,7 @@
 #include "app/AppConstants.h"
 #include "common/GermanFormat.h"
 #include "common/Routines.h"
+#include "draws/DrawHistory.h"
 
 #include <array>
 
@@ -35,7 +36,7 @@ QString searchRefusalMessage(SearchRefusal refusal)
 
 SearchRefusal checkSearchRequest(const SearchRequest &request, int historySize)
 {
-    if (request.end < request.start || request.start < 0 || request.end >= historySize)
+    if (!isValidPeriod(request.start, request.end, historySize))
         return SearchRefusal::Period;
     const int s = int(numbersOf(request.selection).size());
     if (s > kMaxSelection)
@@ -111,14 +112,28 @@ SearchResult::CellFill SearchResult::cellFill(int row, int column) const
     return hitSet(row).contains(text.toInt()) ? CellFill::Hit : CellFill::White;
 }
 
-QString SearchResult::infoText(bool finished) const
+namespace {
+
+QString infoTextFor(SearchMode mode, int selectedCount, int size, bool finished)
 {
     const QString lead = finished ? u"Es wurde nach dem Auftreten "_s : u"Es wird nach dem Auftreten "_s;
-    const QString s = QString::number(selectedCount());
-    if (m_mode == SearchMode::Occurrence)
+    const QString s = QString::number(selectedCount);
+    if (mode == SearchMode::Occurrence)
         return lead + u"einer Kombination aus "_s + s + u" Zahlen gesucht"_s;
-    return lead + u"von "_s + formatInteger(candidateCount()) + u' ' + kenoTypeWord(m_size)
-        + u"er- Kombinationen aus "_s + s + u" Zahlen gesucht"_s;
+    return lead + u"von "_s + formatInteger(qint64(Binomialkoeffizient(selectedCount, size))) + u' '
+        + kenoTypeWord(size) + u"er- Kombinationen aus "_s + s + u" Zahlen gesucht"_s;
+}
+
+} // namespace
+
+QString searchInfoText(const SearchRequest &request)
+{
+    return infoTextFor(request.mode, MengenAnzahl(request.selection), request.size, false);
+}
+
+QString SearchResult::infoText(bool finished) const
+{
+    return infoTextFor(m_mode, selectedCount(), m_size, finished);
 }
 
 QString SearchResult::resultText() const

@@ -39,6 +39,9 @@ enum class SearchRefusal {
     SizeNotBelowSelection, // not at least one number more than the size
 };
 
+// LInfo while the search of an accepted request runs.
+QString searchInfoText(const SearchRequest &request);
+
 // The message box text of a refusal, with its closing line.
 QString searchRefusalMessage(SearchRefusal refusal);
 // The checks in the order the window makes them.

@@ -11,7 +11,8 @@ namespace vx {
 
 bool isStatisticsPeriod(int start, int end, int historySize)
 {
-    return start >= 0 && start < end && end < historySize;
+    // A statistics period spans at least two draws.
+    return isValidPeriod(start, end, historySize) && start < end;
 }
 
 NumberTable countFrequencies(const std::vector<TGewZahlen> &draws, int start, int end)

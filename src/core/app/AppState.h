@@ -24,8 +24,6 @@ struct AppState
     int resultTabs = 0;           // only grows
     bool singleDraw = false;
     QString periodTitle;
-    NumberSet marked; // numbers marked on the number field
-    int markedCount = 0;
     TEinstellungen settings;
     bool EinstellungenVorhanden = false;
     std::vector<TScheinBool> entryTickets;

@@ -63,7 +63,7 @@ void ZahlenSortieren(DrawHistory &history)
     history.sorted.assign(n, TGZsort{});
     for (std::size_t i = 0; i < n; ++i) {
         int pos = 0;
-        for (int k = 1; k <= 70 && pos < 20; ++k)
+        for (int k = 1; k <= kHighestNumber && pos < kNumbersPerDraw; ++k)
             if (history.sets[i].contains(k))
                 history.sorted[i].GZ[std::size_t(pos++)] = std::uint8_t(k);
     }
@@ -75,6 +75,11 @@ bool loadDrawHistory(const QString &path, DrawHistory &history, QString *errorSt
     MengenBilden(history);
     ZahlenSortieren(history);
     return ok;
+}
+
+bool isValidPeriod(int start, int end, int drawCount)
+{
+    return start >= 0 && end >= start && end < drawCount;
 }
 
 bool ZeitraumBilden(const std::vector<TGewZahlen> &draws, PeriodSets &period, int start, int extra)

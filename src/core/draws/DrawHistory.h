@@ -47,6 +47,10 @@ void ZahlenSortieren(DrawHistory &history);
 // KenoZahlenLesen, MengenBilden and ZahlenSortieren in one go.
 bool loadDrawHistory(const QString &path, DrawHistory &history, QString *errorString = nullptr);
 
+// A period of the history: start and end are draws of it and the end is
+// not before the start. An index without a chosen entry (-1) is no draw.
+bool isValidPeriod(int start, int end, int drawCount);
+
 // Builds the period sets for draws start .. start + extra. A negative extra
 // keeps the previous sets; a range outside the history is refused (false)
 // and also keeps them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draws/KenoRules.h"
 #include "draws/NumberSet.h"
 
 #include <QString>
@@ -47,7 +48,7 @@ struct TGZsort
 
 constexpr bool isKenoNumber(int n)
 {
-    return n >= 1 && n <= 70;
+    return n >= 1 && n <= kHighestNumber;
 }
 
 } // namespace vx

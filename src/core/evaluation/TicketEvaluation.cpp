@@ -1,6 +1,7 @@
 #include "evaluation/TicketEvaluation.h"
 
 #include "common/GermanFormat.h"
+#include "common/Messages.h"
 #include "draws/KenoRules.h"
 #include "tickets/TicketFile.h"
 
@@ -66,13 +67,8 @@ std::vector<PreparedField> prepareFields(const TSchein &ticket)
 
 QString nothingToEvaluateMessage()
 {
-    return u"Es gibt nichts auszuwerten. Bitte laden Sie zunächst eine Datei mit Tippreihen (Spielschein-Datei)."
-           u"\n\nIch breche erst einmal ab."_s;
-}
-
-QString periodMessage()
-{
-    return u"Bitte korrigieren Sie die Angaben für den Auswertungszeitraum.\n\nIch breche erst einmal ab."_s;
+    return withAbortNote(
+        u"Es gibt nichts auszuwerten. Bitte laden Sie zunächst eine Datei mit Tippreihen (Spielschein-Datei)."_s);
 }
 
 std::vector<ResultRow> evaluateTicket(const std::vector<TGewZahlen> &draws, const PeriodSets &period,
@@ -145,10 +141,9 @@ EvaluationResult evaluateTickets(const std::vector<TGewZahlen> &draws, const std
     }
     // An index without a chosen entry (-1, or beyond the history) is
     // refused like an end before the start.
-    const auto isDraw = [&draws](int index) { return index >= 0 && std::size_t(index) < draws.size(); };
     const bool range = choice.bis && choice.start != choice.end;
-    if (!isDraw(choice.start) || (range && (!isDraw(choice.end) || choice.end < choice.start))) {
-        result.message = periodMessage();
+    if (!isValidPeriod(choice.start, range ? choice.end : choice.start, int(draws.size()))) {
+        result.message = periodRefusalMessage();
         return result;
     }
     ZeitraumBilden(draws, result.period, choice.start, range ? choice.end - choice.start : 0);

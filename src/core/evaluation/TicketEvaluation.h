@@ -67,9 +67,9 @@ struct EvaluationResult
     bool ok() const { return message.isEmpty(); }
 };
 
-// Refusal texts.
+// The refusal when no ticket is loaded; a bad period is refused with
+// periodRefusalMessage().
 QString nothingToEvaluateMessage();
-QString periodMessage();
 
 // Evaluates the active ticket, or all tickets in order, against the chosen
 // period of the draw history.

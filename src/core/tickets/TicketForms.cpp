@@ -1,6 +1,7 @@
 #include "tickets/TicketFile.h"
 
 #include "common/BinaryIo.h"
+#include "common/Messages.h"
 #include "draws/DrawRecord.h"
 #include "draws/KenoRules.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 constexpr int kBlockSize = 10;
 
-QString withAbort(const QString &message)
-{
-    return message + u"\n\nIch breche erst einmal ab."_s;
-}
-
 std::size_t at(int field)
 {
     return std::size_t(field);
@@ -29,20 +25,20 @@ std::size_t at(int field)
 std::optional<QString> ScheinPruefen(const TScheinBool &entry, const QString &plus5, bool mitspiel)
 {
     if (std::none_of(entry.Anz.begin(), entry.Anz.end(), [](int count) { return count > 1; }))
-        return withAbort(u"Es wurde kein Tippfeld vollständig ausgefüllt."_s);
+        return withAbortNote(u"Es wurde kein Tippfeld vollständig ausgefüllt."_s);
     for (int f = 0; f < kTicketFields; ++f) {
         if (entry.Anz[at(f)] > 0 && entry.Anz[at(f)] != entry.typ[at(f)])
-            return withAbort(u"Im Tipp-Feld "_s + QString::number(f + 1) + u" stimmt die Anzahl der "_s
-                             + u"gewählten Zahlen nicht mit dem KENO-Typ überein."_s);
+            return withAbortNote(u"Im Tipp-Feld "_s + QString::number(f + 1) + u" stimmt die Anzahl der "_s
+                                 + u"gewählten Zahlen nicht mit dem KENO-Typ überein."_s);
     }
     if (mitspiel && plus5.size() < 5)
-        return withAbort(u"Sie haben Plus 5-Mitspiel gewählt, aber keine vollständigen Angaben im Textfeld "_s
-                         + u"\"Schein-Nr.\" gemacht."_s);
+        return withAbortNote(u"Sie haben Plus 5-Mitspiel gewählt, aber keine vollständigen Angaben im Textfeld "_s
+                             + u"\"Schein-Nr.\" gemacht."_s);
     for (int f = 0; f < kTicketFields; ++f) {
         // A code outside 1..4 has no stake and would never be paid.
         if (entry.Anz[at(f)] > 0 && !isStakeCode(entry.Einsatz[at(f)]))
-            return withAbort(u"Bitte legen Sie für Feld "_s + QString::number(f + 1)
-                             + u" noch die Einsatz-Höhe fest."_s);
+            return withAbortNote(u"Bitte legen Sie für Feld "_s + QString::number(f + 1)
+                                 + u" noch die Einsatz-Höhe fest."_s);
     }
     return std::nullopt;
 }

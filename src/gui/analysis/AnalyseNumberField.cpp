@@ -3,6 +3,7 @@
 #include "analysis/CombinationSearch.h"
 
 #include "gui/analysis/AnalyseStyle.h"
+#include "gui/common/NumberField.h"
 #include "gui/common/UserDialogs.h"
 
 #include <QHBoxLayout>
@@ -19,14 +20,6 @@ namespace {
 
 constexpr int kMargin = 10;
 constexpr int kTopHeight = 36;
-
-QFont numberFont(const QFont &base, bool picked)
-{
-    QFont f = base;
-    f.setPointSize(picked ? 12 : 9);
-    f.setBold(picked);
-    return f;
-}
 
 } // namespace
 
@@ -50,21 +43,13 @@ AnalyseNumberField::AnalyseNumberField(QWidget *parent)
     m_clear->setAutoRaise(true);
     connect(m_clear, &QToolButton::clicked, this, &AnalyseNumberField::clearSelection);
 
-    QPalette black = palette();
-    black.setColor(QPalette::ButtonText, Qt::black);
-    for (int r = 1; r <= 7; ++r) {
-        for (int c = 1; c <= 10; ++c) {
-            const int n = (r - 1) * 10 + c;
-            auto *b = new QPushButton(QString::number(n), this);
-            b->setObjectName(u"lot"_s + QString::number(n));
-            b->setProperty("Tag", n);
-            b->setFont(numberFont(font(), false));
-            b->setPalette(black);
-            b->setGeometry((c - 1) * 31 + kMargin, (r - 1) * 25 + kMargin + kTopHeight, kButtonWidth, kButtonHeight);
-            connect(b, &QPushButton::clicked, this, [this, n] { BMusterClick(n); });
-            m_lots[std::size_t(n - 1)] = b;
-        }
-    }
+    m_field = new NumberField(this);
+    m_field->move(kMargin, kMargin + kTopHeight);
+    connect(m_field, &NumberField::numberClicked, this, &AnalyseNumberField::BMusterClick);
+    connect(m_field, &NumberField::markedChanged, this, [this](int count) {
+        m_pAnz->setText(QString::number(count));
+        Q_EMIT selectedCountChanged(count);
+    });
 
     auto *panel8 = new QFrame(this);
     panel8->setObjectName(u"Panel8"_s);
@@ -78,49 +63,39 @@ AnalyseNumberField::AnalyseNumberField(QWidget *parent)
     countRow->addWidget(m_pAnz);
     countRow->addStretch();
 
-    const int width = 10 * kButtonWidth + 9 + 2 * kMargin;
-    const int height = 7 + 7 * kButtonHeight + 2 * kMargin + kTopHeight + 20;
+    const int width = m_field->width() + 2 * kMargin;
+    const int height = m_field->height() + 2 * kMargin + kTopHeight + 21;
     setFixedSize(width, height);
     m_top->setGeometry(0, 0, width, kTopHeight);
     m_caption->setGeometry(4, 0, width - 30, kTopHeight);
     m_clear->setGeometry(width - 24, (kTopHeight - 20) / 2, 20, 20);
-    panel8->setGeometry(kMargin, kTopHeight + kMargin + 7 * 25 + 3, width - 2 * kMargin, 22);
+    panel8->setGeometry(kMargin, kTopHeight + kMargin + m_field->height() + 4, width - 2 * kMargin, 22);
 }
 
-void AnalyseNumberField::setPicked(int number, bool picked)
+const NumberSet &AnalyseNumberField::selection() const
 {
-    if (picked) {
-        m_selection.insert(number);
-        ++m_count;
-    } else {
-        m_selection.remove(number);
-        --m_count;
-    }
-    numberButton(number)->setFont(numberFont(font(), picked));
-    m_pAnz->setText(QString::number(m_count));
-    Q_EMIT selectedCountChanged(m_count);
+    return m_field->marked();
+}
+
+int AnalyseNumberField::selectedCount() const
+{
+    return m_field->markedCount();
+}
+
+QPushButton *AnalyseNumberField::numberButton(int number) const
+{
+    return m_field->button(number);
 }
 
 void AnalyseNumberField::BMusterClick(int number)
 {
-    if (number < 1 || number > 70)
-        return;
-    if (m_selection.contains(number))
-        setPicked(number, false);
-    else if (m_count >= kMaxSelection)
+    if (m_field->toggle(number) == NumberField::Toggle::Refused)
         dialogs().error(window(), searchRefusalMessage(SearchRefusal::TooManyNumbers));
-    else
-        setPicked(number, true);
 }
 
 void AnalyseNumberField::clearSelection()
 {
-    for (QPushButton *b : m_lots)
-        b->setFont(numberFont(font(), false));
-    m_selection.clear();
-    m_count = 0;
-    m_pAnz->setText(u"0"_s);
-    Q_EMIT selectedCountChanged(0);
+    m_field->clear();
 }
 
 } // namespace vx

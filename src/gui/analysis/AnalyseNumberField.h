@@ -4,13 +4,13 @@
 
 #include <QFrame>
 
-#include <array>
-
 class QLabel;
 class QPushButton;
 class QToolButton;
 
 namespace vx {
+
+class NumberField;
 
 // The number field of the analysis window (panel PZahlen): the header
 // PTop1 with its clear button BitBtn5, the 70 buttons lot1..lot70 in
@@ -20,9 +20,6 @@ class AnalyseNumberField : public QFrame
 {
     Q_OBJECT
 public:
-    static constexpr int kButtonWidth = 30;
-    static constexpr int kButtonHeight = 24;
-
     explicit AnalyseNumberField(QWidget *parent = nullptr);
 
     // BMusterClick: picks or drops a number; a 21st is refused with a message.
@@ -30,23 +27,19 @@ public:
     // BitBtn5: drops every number.
     void clearSelection();
 
-    const NumberSet &selection() const { return m_selection; }
-    int selectedCount() const { return m_count; }
-    QPushButton *numberButton(int number) const { return m_lots[std::size_t(number - 1)]; }
+    const NumberSet &selection() const;
+    int selectedCount() const;
+    QPushButton *numberButton(int number) const;
 
 Q_SIGNALS:
     void selectedCountChanged(int count);
 
 private:
-    void setPicked(int number, bool picked);
-
     QFrame *m_top = nullptr;
     QLabel *m_caption = nullptr;
     QToolButton *m_clear = nullptr;
     QLabel *m_pAnz = nullptr;
-    std::array<QPushButton *, 70> m_lots{};
-    NumberSet m_selection;
-    int m_count = 0;
+    NumberField *m_field = nullptr;
 };
 
 } // namespace vx

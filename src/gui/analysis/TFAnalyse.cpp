@@ -5,12 +5,14 @@
 #include "app/AppConstants.h"
 #include "app/AppState.h"
 #include "common/GermanFormat.h"
+#include "common/Messages.h"
+#include "draws/DrawHistory.h"
 
 #include "gui/analysis/AnalyseNumberField.h"
 #include "gui/analysis/AnalyseRankingModel.h"
-#include "gui/analysis/AnalyseRankingRunner.h"
 #include "gui/analysis/AnalyseSearchModel.h"
 #include "gui/analysis/AnalyseStyle.h"
+#include "gui/common/BackgroundRun.h"
 #include "gui/common/Colours.h"
 #include "gui/common/FormControls.h"
 #include "gui/common/GridSetup.h"
@@ -79,17 +81,6 @@ QTableView *grid(const QString &name, QAbstractItemModel *model, std::initialize
     return view;
 }
 
-// LInfo while a search runs; the finished text comes with the result.
-QString searchingText(const SearchRequest &request)
-{
-    const int s = MengenAnzahl(request.selection);
-    const QString tail = QString::number(s) + u" Zahlen gesucht"_s;
-    if (request.mode == SearchMode::Occurrence)
-        return u"Es wird nach dem Auftreten einer Kombination aus "_s + tail;
-    return u"Es wird nach dem Auftreten von "_s + formatInteger(binomial(s, request.size)) + u' '
-        + kenoTypeWord(request.size) + u"er- Kombinationen aus "_s + tail;
-}
-
 } // namespace
 
 TFAnalyse::TFAnalyse(QWidget *parent)
@@ -97,7 +88,8 @@ TFAnalyse::TFAnalyse(QWidget *parent)
     , m_searchModel(new AnalyseSearchModel(this))
     , m_topsModel(new AnalyseRankingModel(this))
     , m_flopsModel(new AnalyseRankingModel(this))
-    , m_runner(new AnalyseRankingRunner(this))
+    , m_searchRun(new BackgroundRun(this))
+    , m_rankingRun(new BackgroundRun(this))
 {
     setObjectName(u"TFAnalyse"_s);
     createMenuAndToolbar();
@@ -116,12 +108,14 @@ TFAnalyse::TFAnalyse(QWidget *parent)
 
     fillPeriodLists(0);
 
-    connect(m_runner, &AnalyseRankingRunner::progressed, this, [this](qint64 done, qint64 total) {
+    connect(m_searchRun, &BackgroundRun::progressed, this,
+            [this](qint64 done, qint64) { m_pBar2->setValue(int(qMin<qint64>(done, m_pBar2->maximum()))); });
+    connect(m_rankingRun, &BackgroundRun::progressed, this, [this](qint64 done, qint64 total) {
         m_pBar->setValue(int(done));
         Q_EMIT rankingProgressed(done, total);
     });
-    connect(m_runner, &AnalyseRankingRunner::finished, this, &TFAnalyse::rankingFinished);
-    connect(m_runner, &AnalyseRankingRunner::ended, this, &TFAnalyse::rankingEnded);
+    connect(m_rankingRun, &BackgroundRun::ended, this,
+            [this](bool completed) { Q_EMIT rankingEnded(completed && m_rankingCompleted); });
     if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung)))
         connect(main, &TFAuswertung::drawDateAppended, this, &TFAnalyse::drawDateAppended);
 
@@ -410,18 +404,22 @@ void TFAnalyse::BitBtn5Click()
     m_field->clearSelection();
 }
 
+bool TFAnalyse::searchRunning() const
+{
+    return m_searchRun->isRunning();
+}
+
 void TFAnalyse::BSucheClick()
 {
-    if (m_searching)
-        return; // a click taken while the running search lets events run
+    if (m_searchRun->isRunning())
+        return;
     SearchRequest request;
     request.selection = m_field->selection();
     request.mode = m_rg2->isChecked() ? SearchMode::Combinations : SearchMode::Occurrence;
     request.size = m_comboAuswahl->currentIndex() + kMinSearchSize;
     request.start = m_start;
     request.end = m_end;
-    // The search keeps its own copy: events run while it works.
-    const std::vector<TGewZahlen> draws = appState().history.draws;
+    const std::vector<TGewZahlen> &draws = appState().history.draws;
 
     const SearchRefusal refusal = checkSearchRequest(request, int(draws.size()));
     if (refusal == SearchRefusal::Period) {
@@ -438,20 +436,33 @@ void TFAnalyse::BSucheClick()
         return;
     }
 
-    m_searching = true;
-    m_lInfo->setText(searchingText(request));
-    SearchResult result = runSearch(draws, request, [this](qint64 done, qint64) {
-        m_pBar2->setValue(int(qMin<qint64>(done, m_pBar2->maximum())));
-        QCoreApplication::processEvents();
-        return true;
-    });
-    m_searching = false;
+    // The worker searches its own copy of the history.
+    auto history = std::make_shared<const std::vector<TGewZahlen>>(draws);
+    auto result = std::make_shared<SearchResult>();
+    const bool started = m_searchRun->start(
+        [history, result, request](const ProgressCallback &progress) {
+            *result = runSearch(*history, request, progress);
+        },
+        [this, result] { searchFinished(std::move(*result)); });
+    if (!started) {
+        dialogs().error(this, threadRefusalMessage());
+        return;
+    }
+    m_bSuche->setEnabled(false);
+    m_lInfo->setText(searchInfoText(request));
+    connect(
+        m_searchRun, &BackgroundRun::ended, this, [this] { m_bSuche->setEnabled(true); }, Qt::SingleShotConnection);
+}
 
+void TFAnalyse::searchFinished(SearchResult result)
+{
+    m_pBar2->setValue(m_pBar2->maximum());
     m_pErgebnis->setText(result.resultText());
     m_lInfo->setText(result.infoText(true));
     m_pOben->setText(result.headerText());
     m_searchModel->setResult(std::move(result));
     m_g1->scrollToTop();
+    Q_EMIT searchEnded();
 }
 
 void TFAnalyse::Image5Click()
@@ -467,12 +478,12 @@ void TFAnalyse::Image5Click()
 
 bool TFAnalyse::rankingRunning() const
 {
-    return m_runner->isRunning();
+    return m_rankingRun->isRunning();
 }
 
 bool TFAnalyse::rankingWorkerBusy() const
 {
-    return m_runner->isWorkerBusy();
+    return m_rankingRun->isWorkerBusy();
 }
 
 void TFAnalyse::setRankingIdle(bool idle)
@@ -497,7 +508,7 @@ void TFAnalyse::clearRankingGrids()
 
 void TFAnalyse::BStartClick()
 {
-    if (m_runner->isRunning()) {
+    if (m_rankingRun->isRunning()) {
         abortRanking();
         return;
     }
@@ -517,8 +528,25 @@ void TFAnalyse::BStartClick()
         request.end = m_end;
     }
     // Refused before anything changes, so the status never claims a run.
-    if (request.end < request.start || request.start < 0 || request.end >= int(draws.size())) {
+    if (!isValidPeriod(request.start, request.end, int(draws.size()))) {
         dialogs().error(this, periodRefusalMessage());
+        return;
+    }
+
+    const int n = request.end - request.start + 1;
+    const int size = request.size;
+    // The worker ranks its own copy of the history.
+    auto history = std::make_shared<const std::vector<TGewZahlen>>(draws);
+    auto result = std::make_shared<RankingResult>();
+    const bool started = m_rankingRun->start(
+        [history, result, request = std::move(request)](const ProgressCallback &progress) {
+            RankingRequest withProgress = request;
+            withProgress.progress = progress;
+            *result = runRanking(*history, withProgress);
+        },
+        [this, result] { rankingFinished(*result); });
+    if (!started) {
+        dialogs().error(this, threadRefusalMessage());
         return;
     }
 
@@ -527,18 +555,16 @@ void TFAnalyse::BStartClick()
     setRankingIdle(false);
     setRankingStatus(RankingStatus::Checking);
     m_rankingClock.start();
-
-    const int n = request.end - request.start + 1;
-    m_pErwartung->setText(rankingExpectationText(n, request.size));
-    m_pRoutinen->setText(rankingChecksText(n, request.size));
-    m_pBar->setRange(0, int(binomial(70, request.size)));
+    m_rankingCompleted = false;
+    m_pErwartung->setText(rankingExpectationText(n, size));
+    m_pRoutinen->setText(rankingChecksText(n, size));
+    m_pBar->setRange(0, int(binomial(kHighestNumber, size)));
     m_pBar->setValue(0);
-    m_runner->start(draws, std::move(request));
 }
 
 void TFAnalyse::abortRanking()
 {
-    m_runner->abort();
+    m_rankingRun->abort();
     setRankingStatus(RankingStatus::Aborted);
     clearRankingGrids();
     m_pBar->setValue(0);
@@ -552,6 +578,7 @@ void TFAnalyse::rankingFinished(const RankingResult &result)
         m_pBar->setValue(0);
         return;
     }
+    m_rankingCompleted = true;
     m_pBar->setValue(m_pBar->maximum());
     m_pDauer->setText(rankingDurationText(m_rankingClock.elapsed()));
     m_topsModel->setList(result.tops);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CombinationRanking.h"
+#include "analysis/CombinationSearch.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -19,7 +20,7 @@ namespace vx {
 
 class AnalyseNumberField;
 class AnalyseRankingModel;
-class AnalyseRankingRunner;
+class BackgroundRun;
 class AnalyseSearchModel;
 
 // The analysis window: the search of the draw history for chosen numbers
@@ -43,6 +44,10 @@ public:
     // filled anew, from the oldest to the newest draw.
     void refillPeriodLists();
 
+    // A search runs on its worker: until it has ended, the window takes no
+    // other search.
+    bool searchRunning() const;
+
     AnalyseNumberField *numberField() const { return m_field; }
     AnalyseSearchModel *searchModel() const { return m_searchModel; }
     AnalyseRankingModel *topsModel() const { return m_topsModel; }
@@ -54,6 +59,8 @@ public:
     bool rankingWorkerBusy() const;
 
 Q_SIGNALS:
+    // The latest search has ended; its result is shown.
+    void searchEnded();
     void rankingProgressed(qint64 done, qint64 total);
     // The worker of the latest run has ended: finished, or wound down after an abort.
     void rankingEnded(bool completed);
@@ -67,6 +74,7 @@ private:
     QWidget *createRankingControls();
     void fillPeriodLists(int startChoice);
     void drawDateAppended();
+    void searchFinished(SearchResult result);
     void abortRanking();
     void rankingFinished(const RankingResult &result);
     void setRankingIdle(bool idle);
@@ -88,7 +96,7 @@ private:
     AnalyseSearchModel *m_searchModel = nullptr;
     int m_start = 0;
     int m_end = -1;
-    bool m_searching = false;
+    BackgroundRun *m_searchRun = nullptr;
 
     QComboBox *m_comboKombi = nullptr;
     QButtonGroup *m_rgAusw = nullptr;
@@ -102,8 +110,9 @@ private:
     QProgressBar *m_pBar = nullptr;
     AnalyseRankingModel *m_topsModel = nullptr;
     AnalyseRankingModel *m_flopsModel = nullptr;
-    AnalyseRankingRunner *m_runner = nullptr;
+    BackgroundRun *m_rankingRun = nullptr;
     QElapsedTimer m_rankingClock;
+    bool m_rankingCompleted = false; // the latest run finished with its lists
 };
 
 // Makes the window known to the toolbars and menus of the other windows.

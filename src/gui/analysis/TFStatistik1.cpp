@@ -231,12 +231,7 @@ void TFStatistik1::refillPeriodLists()
 
 void TFStatistik1::appendPeriodEndDate(const QString &dateText)
 {
-    // Lists filled while the new draw was pending already hold an entry for
-    // it, under the empty draw's date: that entry gets the saved date.
-    if (m_co2->count() == int(appState().history.draws.size()) && m_co2->count() > 0)
-        m_co2->setItemText(m_co2->count() - 1, dateText);
-    else
-        m_co2->addItem(dateText);
+    m_co2->addItem(dateText);
     m_co2->setCurrentIndex(m_co2->count() - 1); // the end of the period follows
 }
 
@@ -248,8 +243,6 @@ void TFStatistik1::BSortClick()
 void TFStatistik1::computeAndShow(Run run)
 {
     const std::vector<TGewZahlen> &draws = appState().history.draws;
-    // The end list can name a draw the history does not hold (a date appended
-    // while the window's lists already held the pending new draw).
     if (!isStatisticsPeriod(m_start, m_end, int(draws.size()))) {
         dialogs().error(this, periodRefusalMessage());
         return;

@@ -4,6 +4,5 @@ target_sources(varnaplex_gui PRIVATE
     ${dir}/AnalyseNumberField.h ${dir}/AnalyseNumberField.cpp
     ${dir}/AnalyseSearchModel.h ${dir}/AnalyseSearchModel.cpp
     ${dir}/AnalyseRankingModel.h ${dir}/AnalyseRankingModel.cpp
-    ${dir}/AnalyseRankingRunner.h ${dir}/AnalyseRankingRunner.cpp
     ${dir}/TFAnalyse.h ${dir}/TFAnalyse.cpp
 )

@@ -58,9 +58,4 @@ void setDialogs(UserDialogs *replacement)
     g_replacement = replacement;
 }
 
-QString abortSuffix()
-{
-    return u"\n\nIch breche erst einmal ab."_s;
-}
-
 } // namespace vx

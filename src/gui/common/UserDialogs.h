@@ -33,7 +33,4 @@ UserDialogs &dialogs();
 // Installs other dialogs (not owned); nullptr returns to the real ones.
 void setDialogs(UserDialogs *replacement);
 
-// The line every abandoned action ends its message with.
-QString abortSuffix(); // "\n\nIch breche erst einmal ab."
-
 } // namespace vx

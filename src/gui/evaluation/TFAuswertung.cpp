@@ -5,6 +5,7 @@
 #include "app/Folders.h"
 #include "common/Clock.h"
 #include "common/GermanFormat.h"
+#include "draws/DrawEntry.h"
 #include "draws/KenoRules.h"
 #include "evaluation/TicketEvaluation.h"
 #include "settings/SettingsFile.h"
@@ -12,6 +13,7 @@
 
 #include "gui/app/TFStart.h"
 #include "gui/common/FormControls.h"
+#include "gui/common/NumberField.h"
 #include "gui/common/Routing.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
@@ -48,14 +50,6 @@ namespace vx {
 namespace {
 
 constexpr int kHelpContext = 1002;
-
-QFont numberFont(bool marked)
-{
-    QFont f(u"Tahoma"_s);
-    f.setPointSize(marked ? 12 : 9);
-    f.setBold(marked);
-    return f;
-}
 
 void fillDateBox(QComboBox *box, const QStringList &dates)
 {
@@ -254,18 +248,10 @@ QWidget *TFAuswertung::createNumberArea()
     clear->setGeometry(317 - 22, 1, 20, 20);
     connect(clear, &QToolButton::clicked, this, &TFAuswertung::Image1Click);
 
-    for (int i = 1; i <= 7; ++i) {
-        for (int j = 1; j <= 10; ++j) {
-            const int a = (i - 1) * 10 + j;
-            auto *b = new QPushButton(QString::number(a), m_p50);
-            b->setObjectName(u"lot"_s + QString::number(a));
-            b->setProperty("Tag", a);
-            b->setGeometry(31 * j - 29, 25 * i - 1, 30, 24);
-            b->setFont(numberFont(false));
-            connect(b, &QPushButton::clicked, this, [this, a] { BLot50UrClick(a); });
-            m_lots[std::size_t(a - 1)] = b;
-        }
-    }
+    // The button of row i, column j sits at left 31 j - 29, top 25 i - 1.
+    m_field = new NumberField(m_p50);
+    m_field->move(2, 24);
+    connect(m_field, &NumberField::numberClicked, this, &TFAuswertung::BLot50UrClick);
     layout->addWidget(m_p50);
 
     auto *p8 = new QFrame(area);
@@ -445,42 +431,18 @@ void TFAuswertung::DatumslistenAktualisieren()
 
 // --- Number field ---------------------------------------------------------
 
-void TFAuswertung::setNumberMarked(int number, bool marked)
-{
-    AppState &state = appState();
-    if (marked) {
-        state.marked.insert(number);
-        ++state.markedCount;
-    } else {
-        state.marked.remove(number);
-        --state.markedCount;
-    }
-    numberButton(number)->setFont(numberFont(marked));
-}
-
 void TFAuswertung::BLot50UrClick(int number)
 {
-    if (!isKenoNumber(number))
-        return;
-    AppState &state = appState();
-    if (state.marked.contains(number)) {
-        setNumberMarked(number, false);
-    } else if (state.markedCount >= 20) {
+    if (m_field->toggle(number) == NumberField::Toggle::Refused)
         dialogs().information(this,
                               u"Sie haben bereits zwanzig Zahlen gewählt!\n\n"
                               u"Für eine Änderung der Auswahl demarkieren Sie bitte zunächst eine der "
                               u"gewählten Zahlen."_s);
-    } else {
-        setNumberMarked(number, true);
-    }
 }
 
 void TFAuswertung::Image1Click()
 {
-    for (QPushButton *b : m_lots)
-        b->setFont(numberFont(false));
-    appState().marked.clear();
-    appState().markedCount = 0;
+    m_field->clear();
 }
 
 void TFAuswertung::BDel2Click()
@@ -491,12 +453,17 @@ void TFAuswertung::BDel2Click()
 void TFAuswertung::showDraw(int index)
 {
     const std::vector<TGewZahlen> &draws = appState().history.draws;
-    if (draws.size() >= 2 && index >= 0 && std::size_t(index) < draws.size()) {
+    const TGewZahlen *draw = nullptr;
+    if (index >= 0 && std::size_t(index) < draws.size())
+        draw = &draws[std::size_t(index)];
+    else if (m_pendingDraw && std::size_t(index) == draws.size())
+        draw = &*m_pendingDraw;
+    if (draw) {
         Image1Click();
-        for (std::uint8_t n : draws[std::size_t(index)].GZ)
+        for (std::uint8_t n : draw->GZ)
             if (isKenoNumber(n))
                 BLot50UrClick(n);
-        m_edit1->setText(draws[std::size_t(index)].plus5Text());
+        m_edit1->setText(draw->plus5Text());
     }
     if (index >= 0)
         Q_EMIT shownDrawChanged(m_combo1->itemText(index));
@@ -506,75 +473,35 @@ void TFAuswertung::showDraw(int index)
 
 void TFAuswertung::BNeuClick()
 {
-    std::vector<TGewZahlen> &draws = appState().history.draws;
-    double day = daysFromDate(today());
-    if (!draws.empty()) {
-        const TGewZahlen &newest = draws.back();
-        const bool complete
-            = std::all_of(newest.GZ.begin(), newest.GZ.end(), [](std::uint8_t n) { return isKenoNumber(n); });
-        if (!complete) {
-            dialogs().error(this, u"Bitte komplettieren Sie zunächst Ihre vorherigen Angaben."_s + abortSuffix());
-            return;
-        }
-        day = newest.datum + 1;
+    const NewDraw added = startNewDraw(appState().history.draws, newDrawPending(), daysFromDate(today()));
+    if (!added.draw) {
+        dialogs().error(this, added.message);
+        return;
     }
     Image1Click();
     m_edit1->clear();
-    draws.push_back(TGewZahlen{});
-    m_newDraw = true;
-    const QString date = dateText(day);
-    m_combo1->addItem(date);
+    m_pendingDraw = added.draw;
+    m_combo1->addItem(dateText(added.draw->datum));
     m_combo1->setCurrentIndex(m_combo1->count() - 1);
 }
 
 void TFAuswertung::BSave1Click()
 {
-    AppState &state = appState();
-    if (state.markedCount != 20 || m_edit1->text().size() != 5) {
-        dialogs().error(this,
-                        u"Bitte komplettieren Sie zunächst Ihre Angaben. Sie müssen 20 Gewinnzahlen wählen "
-                        u"und die fünfstellige Zahl für Plus 5 eingeben."_s
-                            + abortSuffix());
+    std::vector<TGewZahlen> &draws = appState().history.draws;
+    const DrawSave saved
+        = saveDraw(historyPath(), draws, m_pendingDraw, m_combo1->currentIndex(), m_field->marked(), m_edit1->text());
+    if (saved.outcome == DrawSaveOutcome::Refused) {
+        if (!saved.message.isEmpty())
+            dialogs().error(this, saved.message);
         return;
     }
-    std::vector<TGewZahlen> &draws = state.history.draws;
-    const int i = m_combo1->currentIndex();
-    if (i < 0 || std::size_t(i) >= draws.size())
-        return;
-
-    const TGewZahlen before = draws[std::size_t(i)];
-    TGewZahlen &record = draws[std::size_t(i)];
-    int pos = 0;
-    for (int n = 1; n <= 70; ++n)
-        if (state.marked.contains(n))
-            record.GZ[std::size_t(pos++)] = std::uint8_t(n);
-    record.setPlus5Text(m_edit1->text());
-
-    // A draw added with "Neue Zahlen" is written only once it has its
-    // numbers: correcting an older draw meanwhile leaves it pending instead
-    // of storing an empty draw in the history.
-    const bool savesAddedDraw = m_newDraw && std::size_t(i) == draws.size() - 1;
-    const std::size_t count = m_newDraw && !savesAddedDraw ? draws.size() - 1 : draws.size();
-    std::vector<TGewZahlen> stored(draws.begin(), draws.begin() + std::ptrdiff_t(count));
-    QStringList dates;
-    for (int j = 0; j < int(count); ++j)
-        dates.append(m_combo1->itemText(j));
-    QString error;
-    if (!KenoZahlenSchreiben(historyPath(), stored, dates, &error)) {
-        // Nothing was written: the draw in memory stays as it was too.
-        draws[std::size_t(i)] = before;
-        dialogs().error(this, error);
-        return;
-    }
-    std::copy(stored.begin(), stored.end(), draws.begin());
-
-    if (savesAddedDraw) {
-        const QString date = dates.back();
+    if (saved.outcome == DrawSaveOutcome::Appended) {
+        m_pendingDraw.reset();
+        const QString date = dateText(draws.back().datum);
         for (QComboBox *box : {m_comboBox1, m_combo2}) {
             box->addItem(date);
             box->setCurrentIndex(box->count() - 1);
         }
-        m_newDraw = false;
         Q_EMIT drawDateAppended(date);
     }
 }
@@ -602,6 +529,18 @@ void TFAuswertung::BDemoClick()
 
 void TFAuswertung::SpielscheinOeffnen(const QString &path)
 {
+    // The tab is made only once the file has been read: a file that cannot
+    // be read leaves nothing behind. A file that is not there gets its
+    // empty tab, as it always has.
+    const bool exists = QFileInfo::exists(path);
+    TSchein ticket;
+    if (exists) {
+        QString error;
+        if (!ScheinLesen(path, ticket, &error)) {
+            dialogs().error(this, error);
+            return;
+        }
+    }
     AppState &state = appState();
     const int n = ++state.openedTicketFiles;
     TFrFrame1 *frame = ScheinTabAnlegen(m_pc1, n, QFileInfo(path).completeBaseName());
@@ -612,14 +551,8 @@ void TFAuswertung::SpielscheinOeffnen(const QString &path)
     m_lastTicketFrame = frame;
     m_cbAlle->setEnabled(m_pc1->count() > 1);
     m_ticketStack->setCurrentWidget(m_pc1);
-    if (!QFileInfo::exists(path))
+    if (!exists)
         return;
-    TSchein ticket;
-    QString error;
-    if (!ScheinLesen(path, ticket, &error)) {
-        dialogs().error(this, error);
-        return;
-    }
     state.tickets.resize(std::size_t(n));
     state.tickets[std::size_t(n - 1)] = ticket;
     frame->model()->setTicket(ticket);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "draws/DrawRecord.h"
 #include "gui/common/WindowRouter.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -21,6 +22,7 @@ class QToolBar;
 
 namespace vx {
 
+class NumberField;
 class TFStart;
 class TFrFrame1;
 
@@ -59,8 +61,8 @@ public:
     void BSysTestClick();
     void BAktuellClick();
 
-    QPushButton *numberButton(int number) const { return m_lots[std::size_t(number - 1)]; }
-    bool newDrawPending() const { return m_newDraw; }
+    NumberField *numberField() const { return m_field; }
+    bool newDrawPending() const { return m_pendingDraw.has_value(); }
 
 Q_SIGNALS:
     // A draw added with "Neue Zahlen" was saved: its date joins the period lists.
@@ -79,13 +81,14 @@ private:
     QWidget *createEvaluationPanel();
     void createMenuAndToolbar();
     void showWindow(WindowId id);
-    void setNumberMarked(int number, bool marked);
     void loadSettingsAndTickets();
     QString historyPath() const;
 
     TFStart *m_start;
     bool m_shownOnce = false;
-    bool m_newDraw = false;
+    // The draw added with "Neue Zahlen" until it is saved with its numbers;
+    // Combo1's last entry then stands for it.
+    std::optional<TGewZahlen> m_pendingDraw;
 
     QToolBar *m_toolbar = nullptr;
     QGroupBox *m_gr1 = nullptr;
@@ -95,7 +98,7 @@ private:
     QPushButton *m_bNeu = nullptr;
     QPushButton *m_bZwischenablage = nullptr;
     QFrame *m_p50 = nullptr;
-    std::array<QPushButton *, 70> m_lots{};
+    NumberField *m_field = nullptr;
     QLineEdit *m_edit1 = nullptr;
     QPushButton *m_bSave1 = nullptr;
     QPushButton *m_bAktuell = nullptr;

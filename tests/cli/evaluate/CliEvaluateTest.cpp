@@ -3,6 +3,7 @@
 #include "cli/HistoryCsv.h"
 
 #include "common/GermanFormat.h"
+#include "common/Messages.h"
 #include "draws/DrawHistory.h"
 #include "draws/KenoRules.h"
 #include "evaluation/TicketEvaluation.h"
@@ -127,7 +128,7 @@ TEST_F(CliEvaluate, RefusalsGiveAMessageAndNoOutput)
         {"end before start",
          {u"--history"_s, history, u"--from"_s, u"05.01.2022"_s, u"--to"_s, u"04.01.2022"_s, monday},
          1,
-         periodMessage()},
+         periodRefusalMessage()},
         {"unreadable ticket", {u"--history"_s, history, u"--from"_s, u"03.01.2022"_s, monday, missing}, 2, missing},
         {"missing history",
          {u"--history"_s, folder.file(u"nix.tpp"_s), u"--from"_s, u"03.01.2022"_s, monday},

@@ -1,6 +1,7 @@
 #include "analysis/RankingLists.h"
 #include "analysis/CombinationCounter.h"
 #include "analysis/CombinationIndex.h"
+#include "common/WorkerThreads.h"
 
 #include "AnalysisTestData.h"
 #include "PlainAnalysis.h"
@@ -110,6 +111,36 @@ TEST(CombinationIndex, LexicographicRankRoundTrips)
     std::vector<int> next(3);
     lexUnrank(lexRank(std::vector<int>{1, 2, 70}) + 1, next);
     EXPECT_EQ(next, (std::vector<int>{1, 3, 4}));
+}
+
+TEST(CombinationCounter, SizesOutsideTwoToFiveCountNothing)
+{
+    const std::vector<NumberSet> sets = {test::randomDraws(1, 7).front().numberSet()};
+    for (int k : {-1, 0, 1, 6, 70}) {
+        std::vector<std::uint32_t> counts(3, 1);
+        EXPECT_FALSE(countCombinations(sets, k, counts)) << k;
+        EXPECT_TRUE(counts.empty()) << k;
+    }
+}
+
+TEST(CombinationCounter, FewerThreadsThanAskedForGiveTheSameCounts)
+{
+    const std::vector<TGewZahlen> draws = test::randomDraws(60, 99);
+    std::vector<NumberSet> sets;
+    for (const TGewZahlen &d : draws)
+        sets.push_back(d.numberSet());
+    const std::vector<std::uint32_t> expected = plain::countByTesting(draws, 0, 59, 3);
+    // The system starts one of the three workers, or none at all.
+    for (int allowed : {1, 0}) {
+        limitThreadStartsForTesting(allowed);
+        CountingOptions options;
+        options.threads = 3;
+        std::vector<std::uint32_t> counts;
+        const bool counted = countCombinations(sets, 3, counts, options);
+        limitThreadStartsForTesting(-1);
+        ASSERT_TRUE(counted) << allowed;
+        EXPECT_TRUE(counts == expected) << allowed;
+    }
 }
 
 TEST(CombinationCounter, CountsEqualTestingEveryCombinationAgainstEveryDraw)

@@ -1,5 +1,6 @@
 #include "evaluation/TicketEvaluation.h"
 
+#include "common/Messages.h"
 #include "draws/KenoRules.h"
 
 #include <gtest/gtest.h>
@@ -162,12 +163,12 @@ TEST(TicketEvaluation, RefusesWithTheRightMessageAndProducesNothing)
     };
     const Case cases[] = {
         {"no ticket loaded", false, single(0), nothingToEvaluateMessage()},
-        {"end before start", true, range(2, 1), periodMessage()},
-        {"no start entry", true, single(-1), periodMessage()},
-        {"start beyond the history", true, single(3), periodMessage()},
-        {"no end entry", true, range(0, -1), periodMessage()},
-        {"end beyond the history", true, range(0, 3), periodMessage()},
-        {"no start and no end entry", true, range(-1, -1), periodMessage()},
+        {"end before start", true, range(2, 1), periodRefusalMessage()},
+        {"no start entry", true, single(-1), periodRefusalMessage()},
+        {"start beyond the history", true, single(3), periodRefusalMessage()},
+        {"no end entry", true, range(0, -1), periodRefusalMessage()},
+        {"end beyond the history", true, range(0, 3), periodRefusalMessage()},
+        {"no start and no end entry", true, range(-1, -1), periodRefusalMessage()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,7 +183,7 @@ TEST(TicketEvaluation, RefusesWithTheRightMessageAndProducesNothing)
     EXPECT_EQ(nothingToEvaluateMessage(),
               u"Es gibt nichts auszuwerten. Bitte laden Sie zunächst eine Datei mit Tippreihen (Spielschein-Datei)."
               u"\n\nIch breche erst einmal ab."_s);
-    EXPECT_EQ(periodMessage(),
+    EXPECT_EQ(periodRefusalMessage(),
               u"Bitte korrigieren Sie die Angaben für den Auswertungszeitraum.\n\nIch breche erst einmal ab."_s);
 }
 

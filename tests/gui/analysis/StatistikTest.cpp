@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -350,25 +349,34 @@ private Q_SLOTS:
         QCOMPARE(w->frequencies()[30], 1); // number 31, only in the new draw
     }
 
-    void savedDateReplacesThePendingDrawsEntry()
+    void pendingNewDrawStaysOutOfTheWindow()
     {
-        // The window was opened while a new draw was pending: its end list
-        // holds the empty draw's date. Saving names the real date there
-        // instead of appending it once more.
-        std::vector<TGewZahlen> draws = test::plainDraws(3);
-        const double saved = draws[2].datum;
-        draws[2].datum = 0;
-        test::setHistory(draws);
+        // Opened while "Neue Zahlen" is pending: the window sees the stored
+        // draws only, and the saved draw joins its end list once.
+        QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), test::plainDraws(3)));
+        WindowRouter &router = WindowRouter::instance();
+        router.registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
+                              [] { return new TFAuswertung; });
+        auto *main = qobject_cast<TFAuswertung *>(router.create(WindowId::Auswertung));
+        main->show();
+        main->BNeuClick();
         TFStatistik1 *w = openStatistics();
         auto *co2 = child<QComboBox>(w, u"Co2"_s);
-        QCOMPARE(co2->itemText(2), u"30.12.1899"_s);
-        appState().history.draws[2].datum = saved;
-        w->appendPeriodEndDate(dateText(saved));
         QCOMPARE(co2->count(), 3);
-        QCOMPARE(co2->itemText(2), dateText(saved));
-        QCOMPARE(w->periodEnd(), 2);
+        QCOMPARE(co2->currentText(), u"05.01.2022"_s);
         child<QPushButton>(w, u"BSort"_s)->click();
         QVERIFY(m_env->dialogs.messages.isEmpty());
+        QCOMPARE(text(w, u"Label1"_s), periodSummaryText(3));
+
+        for (int n = 31; n <= 50; ++n)
+            main->BLot50UrClick(n);
+        main->findChild<QLineEdit *>(u"Edit1"_s)->setText(u"54321"_s);
+        main->BSave1Click();
+        QCOMPARE(co2->count(), 4);
+        QCOMPARE(co2->currentText(), u"06.01.2022"_s);
+        child<QPushButton>(w, u"BSort"_s)->click();
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+        QCOMPARE(text(w, u"Label1"_s), periodSummaryText(4));
     }
 
     void refillChoosesTheWholeHistoryWithoutComputing()
@@ -444,7 +452,7 @@ private Q_SLOTS:
         QCOMPARE(model.index(12, 9).data().toString(), u"70"_s);
     }
 
-    void wholeRealHistoryIsInstant()
+    void wholeRealHistory()
     {
         QFile csv(test::realDrawsCsvPath());
         QVERIFY(csv.open(QIODevice::ReadOnly));
@@ -453,17 +461,11 @@ private Q_SLOTS:
         QVERIFY2(cli::parseDrawCsv(csv.readAll(), draws, error), qPrintable(error));
         QCOMPARE(int(draws.size()), 1457);
         test::setHistory(std::move(draws));
-        QElapsedTimer timer;
-        timer.start();
         TFStatistik1 *w = openStatistics();
-        const qint64 opened = timer.restart();
         for (int view : {1, 2, 0}) {
             chooseView(w, view);
             child<QPushButton>(w, u"BSort"_s)->click();
         }
-        const qint64 threeRuns = timer.elapsed();
-        qInfo("whole history: window opened in %lld ms, three views in %lld ms", opened, threeRuns);
-        QVERIFY(threeRuns < 300);
         QCOMPARE(text(w, u"Label1"_s), u"Der Auswertungszeitraum umfasst 1457 Ausspielungen"_s);
         QCOMPARE(std::accumulate(w->frequencies().begin(), w->frequencies().end(), 0), 20 * 1457);
         QCOMPARE(text(w, u"Panel1"_s), u"P = 416,3"_s);

@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/GermanFormat.h"
 #include "draws/DrawHistory.h"
+#include "gui/common/NumberField.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/ResultTableModel.h"
 #include "gui/evaluation/TFrFrame1.h"
@@ -116,7 +117,8 @@ private:
     template <typename T> T *child(const QString &name) const { return m_window->findChild<T *>(name); }
 
     int recordsInFile() const { return int(test::readBytes(historyPath()).size() / 40); }
-    bool marked(int n) const { return appState().marked.contains(n); }
+    bool marked(int n) const { return m_window->numberField()->marked().contains(n); }
+    int markedCount() const { return m_window->numberField()->markedCount(); }
 
 private Q_SLOTS:
     void init()
@@ -141,12 +143,14 @@ private Q_SLOTS:
             QCOMPARE(child<QComboBox>(box)->count(), 3);
             QCOMPARE(child<QComboBox>(box)->currentText(), u"05.01.2022"_s);
         }
-        QCOMPARE(appState().markedCount, 20);
+        QCOMPARE(markedCount(), 20);
         QVERIFY(marked(3) && marked(22) && !marked(2) && !marked(23));
         QCOMPARE(child<QLineEdit>(u"Edit1"_s)->text(), u"12342"_s);
         QCOMPARE(child<QPushButton>(u"lot22"_s)->font().pointSize(), 12);
         QVERIFY(child<QPushButton>(u"lot22"_s)->font().bold());
-        QCOMPARE(child<QPushButton>(u"lot2"_s)->geometry(), QRect(31 * 2 - 29, 24, 30, 24));
+        auto *lot2 = child<QPushButton>(u"lot2"_s);
+        QCOMPARE(QRect(lot2->mapTo(child<QWidget>(u"P50"_s), QPoint(0, 0)), lot2->size()),
+                 QRect(31 * 2 - 29, 24, 30, 24));
         QVERIFY(child<QWidget>(u"PInfo"_s)->isVisible());
         QVERIFY(m_env->dialogs.messages.isEmpty());
         // Only the captions of the two groups are bold, not the controls in them.
@@ -169,7 +173,7 @@ private Q_SLOTS:
     {
         writeHistory(2);
         openWindow();
-        QCOMPARE(appState().markedCount, 20);
+        QCOMPARE(markedCount(), 20);
         child<QPushButton>(u"lot70"_s)->click();
         QCOMPARE(m_env->dialogs.messages.size(), 1);
         QCOMPARE(m_env->dialogs.messages.first().kind, test::ScriptedDialogs::Message::Information);
@@ -180,7 +184,7 @@ private Q_SLOTS:
         child<QPushButton>(u"lot5"_s)->click();  // unmark one ...
         child<QPushButton>(u"lot70"_s)->click(); // ... then another may be marked
         QVERIFY(!marked(5) && marked(70));
-        QCOMPARE(appState().markedCount, 20);
+        QCOMPARE(markedCount(), 20);
         QCOMPARE(m_env->dialogs.messages.size(), 1);
     }
 
@@ -189,7 +193,7 @@ private Q_SLOTS:
         writeHistory(3);
         openWindow();
         child<QPushButton>(u"BNeu"_s)->click();
-        QCOMPARE(appState().markedCount, 0);
+        QCOMPARE(markedCount(), 0);
         QCOMPARE(child<QComboBox>(u"Combo1"_s)->currentText(), u"06.01.2022"_s);
         QVERIFY(m_window->newDrawPending());
         QSignalSpy appended(m_window.get(), &TFAuswertung::drawDateAppended);
@@ -232,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(m_env->dialogs.messages[1].text,
                  u"Bitte komplettieren Sie zunächst Ihre vorherigen Angaben.\n\nIch breche erst einmal ab."_s);
         QCOMPARE(child<QComboBox>(u"Combo1"_s)->count(), 4);
-        QCOMPARE(appState().history.size(), 4);
+        QCOMPARE(appState().history.size(), 3); // the new draw stays apart until saved
         QCOMPARE(test::readBytes(historyPath()), before);
     }
 
@@ -336,6 +340,35 @@ private Q_SLOTS:
         QCOMPARE(model->index(1, 2).data().toString(), u"4"_s);
         QCOMPARE(model->index(1, 6).data().toString(), u"14"_s);
         QCOMPARE(model->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), u"1"_s);
+    }
+
+    void unreadableTicketFileLeavesNoTab()
+    {
+        writeHistory(2);
+        const QString good = writeTicket(u"Gut.qtk"_s, ticket({{1, 1, {1, 2}}}));
+        const QString unreadable = m_env->folder.file(u"Ordner.qtk"_s);
+        QVERIFY(QDir().mkdir(unreadable)); // a folder under a ticket file's name
+        openWindow();
+        m_env->dialogs.nextFileNames({unreadable, good});
+        m_window->BOpen1Click();
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QCOMPARE(m_env->dialogs.messages[0].kind, test::ScriptedDialogs::Message::Error);
+        auto *pc1 = child<QTabWidget>(u"PC1"_s);
+        QCOMPARE(pc1->count(), 1);
+        QCOMPARE(pc1->tabText(0), u"Gut"_s);
+        QCOMPARE(pc1->widget(0)->objectName(), u"TabG1"_s);
+        QCOMPARE(appState().tickets.size(), 1u);
+        QVERIFY(!child<QCheckBox>(u"CBAlle"_s)->isEnabled());
+    }
+
+    void singleDrawHistoryIsShown()
+    {
+        writeHistory(1);
+        openWindow();
+        QCOMPARE(child<QComboBox>(u"Combo1"_s)->currentText(), u"03.01.2022"_s);
+        QCOMPARE(markedCount(), 20);
+        QVERIFY(marked(1) && marked(20) && !marked(21));
+        QCOMPARE(child<QLineEdit>(u"Edit1"_s)->text(), u"12340"_s);
     }
 
     void singleDrawEvaluationFillsAColouredResultTab()

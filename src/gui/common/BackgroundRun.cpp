@@ -1,23 +1,25 @@
-#include "gui/analysis/AnalyseRankingRunner.h"
+#include "gui/common/BackgroundRun.h"
+
+#include "common/WorkerThreads.h"
 
 #include <QCoreApplication>
 
 namespace vx {
 
-AnalyseRankingRunner::AnalyseRankingRunner(QObject *parent)
+BackgroundRun::BackgroundRun(QObject *parent)
     : QObject(parent)
 {
     // Windows outlive the event loop; the worker must not.
     if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &AnalyseRankingRunner::stopAndWait);
+        connect(app, &QCoreApplication::aboutToQuit, this, &BackgroundRun::stopAndWait);
 }
 
-AnalyseRankingRunner::~AnalyseRankingRunner()
+BackgroundRun::~BackgroundRun()
 {
     stopAndWait();
 }
 
-void AnalyseRankingRunner::stopAndWait()
+void BackgroundRun::stopAndWait()
 {
     if (m_abort)
         m_abort->store(true);
@@ -26,38 +28,44 @@ void AnalyseRankingRunner::stopAndWait()
         m_worker.join();
 }
 
-void AnalyseRankingRunner::start(std::vector<TGewZahlen> draws, RankingRequest request)
+bool BackgroundRun::start(Work work, std::function<void()> done)
 {
     if (m_worker.joinable())
         m_worker.join();
     const quint64 run = ++m_run;
     auto abortFlag = std::make_shared<std::atomic<bool>>(false);
-    m_abort = abortFlag;
-    m_running = true;
-    m_workerBusy = true;
 
     // Called on the worker thread: hands the progress over and says whether to go on.
-    request.progress = [this, abortFlag, run](qint64 done, qint64 total) {
+    ProgressCallback progress = [this, abortFlag, run](qint64 doneSoFar, qint64 total) {
         if (abortFlag->load())
             return false;
         QMetaObject::invokeMethod(
             this,
-            [this, run, done, total] {
+            [this, run, doneSoFar, total] {
                 if (run == m_run && m_running)
-                    Q_EMIT progressed(done, total);
+                    Q_EMIT progressed(doneSoFar, total);
             },
             Qt::QueuedConnection);
         return !abortFlag->load();
     };
-    m_worker = std::thread([this, run, draws = std::move(draws), request = std::move(request)] {
-        const RankingResult result = runRanking(draws, request);
+    m_workerBusy = true;
+    const bool started = tryStartThread(m_worker, [this, run, work = std::move(work), progress = std::move(progress)] {
+        work(progress);
         m_workerBusy = false;
         QMetaObject::invokeMethod(
-            this, [this, run, result] { workerEnded(run, result); }, Qt::QueuedConnection);
+            this, [this, run] { workerEnded(run); }, Qt::QueuedConnection);
     });
+    if (!started) {
+        m_workerBusy = false;
+        return false;
+    }
+    m_abort = abortFlag;
+    m_done = std::move(done);
+    m_running = true;
+    return true;
 }
 
-void AnalyseRankingRunner::abort()
+void BackgroundRun::abort()
 {
     if (!m_running)
         return;
@@ -65,17 +73,16 @@ void AnalyseRankingRunner::abort()
     m_running = false;
 }
 
-void AnalyseRankingRunner::workerEnded(quint64 run, const RankingResult &result)
+void BackgroundRun::workerEnded(quint64 run)
 {
     if (run != m_run)
         return; // a run aborted and followed by another one
     if (m_worker.joinable())
         m_worker.join();
-    const bool completed = m_running && result.outcome == RankingOutcome::Finished;
-    if (m_running) {
-        m_running = false;
-        Q_EMIT finished(result);
-    }
+    const bool completed = m_running && !m_abort->load();
+    m_running = false;
+    if (completed && m_done)
+        m_done();
     Q_EMIT ended(completed);
 }
 
