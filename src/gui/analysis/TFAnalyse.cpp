@@ -16,6 +16,7 @@
 #include "gui/common/Colours.h"
 #include "gui/common/FormControls.h"
 #include "gui/common/GridSetup.h"
+#include "gui/common/HelpContexts.h"
 #include "gui/common/Routing.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
@@ -46,7 +47,7 @@ namespace vx {
 
 namespace {
 
-constexpr int kHelpContext = 1013;
+constexpr int kHelpContext = helpcontext::Analysis;
 constexpr int kRowHeight = 18;
 // The partner page behind the picture at the right of the toolbar.
 constexpr auto kPartnerPageUrl = "https://www.varnaplex.de/partner/";

@@ -1,6 +1,7 @@
 #include "gui/analysis/TFChart1.h"
 
 #include "app/AppConstants.h"
+#include "draws/KenoRules.h"
 
 #include "gui/analysis/StatisticsMenus.h"
 #include "gui/common/Routing.h"
@@ -58,7 +59,7 @@ TFChart1::TFChart1(QWidget *parent)
     // Positions 0..69 for the numbers 1..70; the axes themselves are not drawn.
     auto *bottom = new QBarCategoryAxis(m_chart);
     QStringList positions;
-    for (int x = 0; x < 70; ++x)
+    for (int x = 0; x < kHighestNumber; ++x)
         positions.append(QString::number(x));
     bottom->append(positions);
     bottom->setVisible(false);

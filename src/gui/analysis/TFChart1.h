@@ -2,6 +2,8 @@
 
 #include "analysis/NumberStatistics.h"
 
+#include "gui/common/HelpContexts.h"
+
 #include <QMainWindow>
 
 class QBarSeries;
@@ -18,7 +20,7 @@ class TFChart1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    static constexpr int HelpContext = 1011;
+    static constexpr int HelpContext = helpcontext::Chart;
 
     explicit TFChart1(QWidget *parent = nullptr);
 

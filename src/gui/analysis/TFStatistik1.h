@@ -3,6 +3,8 @@
 #include "analysis/NumberStatistics.h"
 #include "analysis/ScatterScale.h"
 
+#include "gui/common/HelpContexts.h"
+
 #include <QMainWindow>
 
 class QButtonGroup;
@@ -27,7 +29,7 @@ class TFStatistik1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    static constexpr int HelpContext = 1012;
+    static constexpr int HelpContext = helpcontext::Statistics;
 
     explicit TFStatistik1(QWidget *parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "gui/app/TFStart.h"
 
 #include "app/AppConstants.h"
+#include "draws/KenoRules.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -76,7 +77,7 @@ void TFStart::paintEvent(QPaintEvent *)
     p.drawText(QRect(0, 120, width(), 30), Qt::AlignCenter, u"KENO-Auswertung · Version "_s + productVersion());
     // The 20 of 70 field as a decoration.
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < kHighestNumber; ++i) {
         p.setBrush((i * 37) % 7 < 2 ? QColor(255, 255, 6) : QColor(255, 255, 255, 140));
         p.drawEllipse(QPointF(30 + (i % 14) * 18, 175 + (i / 14) * 14), 5, 5);
     }

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace vx {
 
 QComboBox *choiceBox(const QString &name, QWidget *parent, int visibleItems)
@@ -17,6 +19,10 @@ QComboBox *choiceBox(const QString &name, QWidget *parent, int visibleItems)
     box->setEditable(false);
     box->setPlaceholderText(dateListPrompt()); // "wählen..."
     box->setMaxVisibleItems(visibleItems);
+    // Styles that drop a list down as a menu over the box (Fusion among them)
+    // ignore the number of visible lines and fill the screen's height with a
+    // long list; the plain list popup keeps it.
+    box->setStyleSheet(u"QComboBox { combobox-popup: 0; }"_s);
     return box;
 }
 

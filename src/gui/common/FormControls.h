@@ -10,8 +10,8 @@ class QWidget;
 
 namespace vx {
 
-// A drop-down list that takes only its own entries and shows "wählen..."
-// while none is chosen.
+// A drop-down list that takes only its own entries, shows "wählen..."
+// while none is chosen and drops down at most visibleItems lines.
 QComboBox *choiceBox(const QString &name, QWidget *parent, int visibleItems = 24);
 // The same for draw dates: wide enough for dd.mm.yyyy.
 QComboBox *dateBox(const QString &name, QWidget *parent, int visibleItems = 24);

@@ -1,5 +1,7 @@
 #include "gui/common/HelpWindow.h"
 
+#include "gui/common/HelpContexts.h"
+
 #include "app/AppConstants.h"
 
 #include <QFile>
@@ -30,7 +32,7 @@ HelpWindow::HelpWindow()
 
     auto *contents = new QPushButton(u"Inhalt"_s, this);
     contents->setObjectName(u"BInhalt"_s);
-    connect(contents, &QPushButton::clicked, this, [this] { showTopic(1001); });
+    connect(contents, &QPushButton::clicked, this, [this] { showTopic(helpcontext::Contents); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(contents);
@@ -49,7 +51,7 @@ void HelpWindow::showTopic(int context)
 {
     // A context without a topic of its own opens the table of contents.
     if (!QFile::exists(topicPath(context)))
-        context = 1001;
+        context = helpcontext::Contents;
     m_topic = context;
     m_browser->setSource(QUrl(u"qrc"_s + topicPath(context)));
     show();

@@ -1,5 +1,6 @@
 #include "gui/common/Routing.h"
 
+#include "gui/common/HelpContexts.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
 
@@ -97,7 +98,7 @@ QMenu *addExtrasMenu(QMainWindow *window)
 QMenu *addHelpMenu(QMainWindow *window, int usageContext)
 {
     QMenu *hilfe = window->menuBar()->addMenu(u"&Hilfe"_s);
-    opensHelp(hilfe->addAction(u"&Inhalt"_s), 1001);
+    opensHelp(hilfe->addAction(u"&Inhalt"_s), helpcontext::Contents);
     if (usageContext > 0)
         opensHelp(hilfe->addAction(u"&Hilfe benutzen"_s), usageContext);
     return hilfe;

@@ -13,6 +13,7 @@
 
 #include "gui/app/TFStart.h"
 #include "gui/common/FormControls.h"
+#include "gui/common/HelpContexts.h"
 #include "gui/common/NumberField.h"
 #include "gui/common/Routing.h"
 #include "gui/common/SystemServices.h"
@@ -49,7 +50,7 @@ namespace vx {
 
 namespace {
 
-constexpr int kHelpContext = 1002;
+constexpr int kHelpContext = helpcontext::MainWindow;
 
 void fillDateBox(QComboBox *box, const QStringList &dates)
 {

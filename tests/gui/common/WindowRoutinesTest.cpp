@@ -1,7 +1,11 @@
 #include "gui/common/WindowRoutines.h"
 #include "gui/common/CellDelegate.h"
+#include "gui/common/FormControls.h"
+#include "gui/common/HelpContexts.h"
 #include "gui/common/HelpWindow.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -38,6 +42,32 @@ private Q_SLOTS:
         second->showMaximized();
         QCOMPARE(FensterZeigen(u"TFProbe"_s, reference, factory)->windowState(), Qt::WindowNoState);
         delete first;
+    }
+
+    void dateListsDropDownAtMostTheirLines_data()
+    {
+        QTest::addColumn<int>("visibleItems");
+        QTest::newRow("main window") << 24;
+        QTest::newRow("statistics") << 16;
+    }
+
+    void dateListsDropDownAtMostTheirLines()
+    {
+        QFETCH(int, visibleItems);
+        QWidget window;
+        QComboBox *box = dateBox(u"Combo1"_s, &window, visibleItems);
+        for (int i = 0; i < 1500; ++i)
+            box->addItem(u"%1.01.2022"_s.arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
+        window.show();
+        box->setCurrentIndex(1499);
+        box->showPopup();
+        const QWidget *popup = box->view()->window();
+        QVERIFY(popup->isVisible());
+        const int rowHeight = box->view()->sizeHintForRow(0);
+        QVERIFY2(box->view()->height() <= (visibleItems + 1) * rowHeight,
+                 qPrintable(u"%1 pixels for rows of %2"_s.arg(box->view()->height()).arg(rowHeight)));
+        QVERIFY(box->view()->height() >= (visibleItems - 1) * rowHeight);
+        box->hidePopup();
     }
 
     void cellTextIsFilledAlignedAndClipped()
@@ -117,6 +147,8 @@ private Q_SLOTS:
         QCOMPARE(help->currentTopic(), 1001);
         QVERIFY(help->findChild<QTextBrowser *>()->toPlainText().contains(u"Inhalt"_s));
         help->hide();
+        for (int context : helpcontext::kAll)
+            QVERIFY2(QFile::exists(HelpWindow::topicPath(context)), qPrintable(QString::number(context)));
     }
 };
 

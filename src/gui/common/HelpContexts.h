@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+namespace vx::helpcontext {
+
+// The help topics by context number; every window opens its own for its help
+// button and F1, and "&Inhalt" opens the table of contents.
+inline constexpr int Contents = 1001;
+inline constexpr int MainWindow = 1002;
+inline constexpr int Chart = 1011;
+inline constexpr int Statistics = 1012;
+inline constexpr int Analysis = 1013;
+
+// Every context number the windows use: each has a German topic.
+inline constexpr std::array kAll = {Contents, MainWindow, Chart, Statistics, Analysis};
+
+} // namespace vx::helpcontext
