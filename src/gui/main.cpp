@@ -1,13 +1,19 @@
 #include "gui/app/StartSequence.h"
+#include "gui/common/WebEngineProbe.h"
+#include "platform/WebEngineSetup.h"
 
 #include <QApplication>
 #include <QLocale>
 
 int main(int argc, char *argv[])
 {
-    // The embedded web view needs shared contexts before the application exists.
+    // The embedded web view needs its settings and shared contexts before
+    // the application exists.
+    vx::prepareWebEngineStart();
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    if (vx::isWebEngineProbe(QApplication::arguments()))
+        return vx::runWebEngineProbe();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     return vx::runApplication(app);
 }

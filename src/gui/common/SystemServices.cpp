@@ -1,12 +1,17 @@
 #include "gui/common/SystemServices.h"
 
 #include "gui/common/HelpWindow.h"
+#include "gui/common/WebEngineProbe.h"
 #include "platform/Connectivity.h"
+#include "platform/ProgramCheck.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,6 +36,23 @@ public:
         return false;
     }
     void showHelp(int context) override { HelpWindow::instance()->showTopic(context); }
+    void checkWebEngine(QObject *context, std::function<void(bool usable)> answer) override
+    {
+        if (m_webEngineUsable) {
+            answer(*m_webEngineUsable);
+            return;
+        }
+        ProgramCheck::start(QCoreApplication::applicationFilePath(), webEngineProbeArguments(), kWebEngineProbeMs,
+                            context, [this, answer = std::move(answer)](bool usable) {
+                                m_webEngineUsable = usable;
+                                answer(usable);
+                            });
+    }
+
+private:
+    // The engine needs a few seconds for its first start on a slow machine.
+    static constexpr int kWebEngineProbeMs = 30000;
+    std::optional<bool> m_webEngineUsable;
 };
 
 SystemServices *g_replacement = nullptr;

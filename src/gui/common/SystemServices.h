@@ -3,6 +3,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 namespace vx {
@@ -20,6 +23,10 @@ public:
     virtual bool startCalculator() = 0;
     // Shows the program's help at the topic of this context number.
     virtual void showHelp(int context) = 0;
+    // Whether the embedded web engine can start here, asked once (in a child
+    // process, without risk for this one); the answer arrives through the
+    // event loop, or at once when it is known.
+    virtual void checkWebEngine(QObject *context, std::function<void(bool usable)> answer) = 0;
 };
 
 SystemServices &systemServices();

@@ -42,6 +42,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 using namespace Qt::Literals::StringLiterals;
@@ -621,14 +622,39 @@ void TFAuswertung::BAktuellClick()
         dialogs().information(this, u"Für den Seiten-Aufruf muss eine Verbindung zum Internet bestehen."_s);
         return;
     }
-    if (!m_web1) {
-        // Created on first use: the web engine is heavy to start.
-        auto *view = new QWebEngineView(m_webArea);
-        view->setObjectName(u"web1"_s);
-        m_webArea->layout()->addWidget(view);
-        m_web1 = view;
+    const QUrl news(newsPageUrl());
+    if (m_web1) {
+        m_web1->setUrl(news);
+        return;
     }
-    static_cast<QWebEngineView *>(m_web1)->setUrl(QUrl(newsPageUrl()));
+    // The web engine is heavy to start and may not start at all here: it is
+    // checked once, apart from this process, before the first view is made.
+    m_bAktuell->setEnabled(false);
+    systemServices().checkWebEngine(this, [this, news](bool usable) {
+        m_bAktuell->setEnabled(true);
+        if (!usable) {
+            offerDefaultBrowser(news);
+            return;
+        }
+        m_web1 = new QWebEngineView(m_webArea);
+        m_web1->setObjectName(u"web1"_s);
+        m_webArea->layout()->addWidget(m_web1);
+        connect(m_web1->page(), &QWebEnginePage::renderProcessTerminated, this,
+                [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                    if (status != QWebEnginePage::NormalTerminationStatus)
+                        offerDefaultBrowser(m_web1->url());
+                });
+        m_web1->setUrl(news);
+    });
+}
+
+void TFAuswertung::offerDefaultBrowser(const QUrl &page)
+{
+    if (dialogs().question(this,
+                           u"Die eingebaute Web-Ansicht kann auf diesem Rechner nicht arbeiten.\n\n"
+                           u"Soll die Seite stattdessen im Standard-Browser geöffnet werden?"_s)
+        == UserDialogs::Answer::Yes)
+        systemServices().openUrl(page);
 }
 
 } // namespace vx

@@ -19,6 +19,8 @@ class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QToolBar;
+class QUrl;
+class QWebEngineView;
 
 namespace vx {
 
@@ -82,6 +84,8 @@ private:
     void createMenuAndToolbar();
     void showWindow(WindowId id);
     void loadSettingsAndTickets();
+    // The page cannot be shown here: asks whether to open it in the default browser.
+    void offerDefaultBrowser(const QUrl &page);
     QString historyPath() const;
 
     TFStart *m_start;
@@ -103,7 +107,7 @@ private:
     QPushButton *m_bSave1 = nullptr;
     QPushButton *m_bAktuell = nullptr;
     QWidget *m_webArea = nullptr;
-    QWidget *m_web1 = nullptr;
+    QWebEngineView *m_web1 = nullptr;
 
     QStackedWidget *m_ticketStack = nullptr;
     QWidget *m_pInfo = nullptr;

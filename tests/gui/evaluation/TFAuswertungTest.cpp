@@ -1,4 +1,5 @@
 #include "gui/evaluation/TFAuswertung.h"
+#include "app/AppConstants.h"
 #include "app/AppState.h"
 #include "app/Folders.h"
 #include "common/Clock.h"
@@ -503,6 +504,28 @@ private Q_SLOTS:
         QVERIFY(writeTicket(u"Demo.qtk"_s, ticket({{1, 1, {1, 2}}})).size() > 0);
         child<QPushButton>(u"BDemo"_s)->click();
         QCOMPARE(child<QTabWidget>(u"PC1"_s)->tabText(0), u"Demo"_s);
+    }
+
+    void webViewThatCannotStartOffersTheBrowser()
+    {
+        openWindow();
+        m_env->services.connected = true;
+        m_env->services.webEngineUsable = false;
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::No);
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Yes);
+        for (int click = 0; click < 2; ++click)
+            child<QPushButton>(u"BAktuell"_s)->click();
+        QCOMPARE(m_env->dialogs.messages.size(), 2);
+        for (const auto &message : m_env->dialogs.messages) {
+            QCOMPARE(message.kind, test::ScriptedDialogs::Message::Question);
+            QCOMPARE(message.text,
+                     u"Die eingebaute Web-Ansicht kann auf diesem Rechner nicht arbeiten.\n\n"
+                     u"Soll die Seite stattdessen im Standard-Browser geöffnet werden?"_s);
+        }
+        QCOMPARE(m_env->services.openedUrls, QList<QUrl>{QUrl(newsPageUrl())}); // after the Yes only
+        QVERIFY(!m_window->findChild<QWidget *>(u"web1"_s));
+        QVERIFY(child<QPushButton>(u"BAktuell"_s)->isEnabled());
+        QVERIFY(m_window->isVisible());
     }
 
     void windowsNotBuiltYetAreDisabled()

@@ -94,6 +94,14 @@ public:
         return true;
     }
     void showHelp(int context) override { helpContexts.append(context); }
+    void checkWebEngine(QObject *, std::function<void(bool usable)> answer) override
+    {
+        ++webEngineChecks;
+        answer(webEngineUsable);
+    }
+
+    bool webEngineUsable = false;
+    int webEngineChecks = 0;
 };
 
 } // namespace vx::test
