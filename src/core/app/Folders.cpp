@@ -77,9 +77,4 @@ QString dataFilePath(const QString &fileName)
     return state().dataFolder + fileName;
 }
 
-QString cutPath(const QString &path)
-{
-    return path.left(255);
-}
-
 } // namespace vx

@@ -26,7 +26,4 @@ QString tempFolder();
 QString tempFile();
 QString dataFilePath(const QString &fileName);
 
-// A path cut to at most 255 characters, as the fixed 8-bit fields store it.
-QString cutPath(const QString &path);
-
 } // namespace vx

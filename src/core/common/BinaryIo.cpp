@@ -1,5 +1,7 @@
 #include "common/BinaryIo.h"
 
+#include <QFile>
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <algorithm>
@@ -24,6 +26,37 @@ QString readShortString(std::span<const std::uint8_t> field)
         return {};
     const std::size_t length = std::min<std::size_t>(field[0], field.size() - 1);
     return QString::fromLatin1(reinterpret_cast<const char *>(field.data() + 1), qsizetype(length));
+}
+
+QByteArray pathToBytes(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QString pathFromBytes(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QString readPathString(std::span<const std::uint8_t> field)
+{
+    if (field.empty())
+        return {};
+    const std::size_t length = std::min<std::size_t>(field[0], field.size() - 1);
+    return pathFromBytes(QByteArrayView(field.data() + 1, qsizetype(length)));
+}
+
+bool writePathString(std::span<std::uint8_t> field, const QString &path)
+{
+    const QByteArray bytes = pathToBytes(path);
+    if (field.empty() || bytes.size() > qsizetype(std::min<std::size_t>(field.size() - 1, 255)))
+        return false;
+    std::fill(field.begin(), field.end(), std::uint8_t(0));
+    field[0] = std::uint8_t(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), field.begin() + 1);
+    return true;
 }
 
 int writeShortString(std::span<std::uint8_t> field, const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -20,5 +21,15 @@ QString readShortString(std::span<const std::uint8_t> field);
 // returns the number of characters stored. Characters are Latin-1; others
 // become '?'.
 int writeShortString(std::span<std::uint8_t> field, const QString &text);
+
+// Paths in 8-bit text are kept as the bytes the platform's file names hold
+// (UTF-8 here), so that every path survives. Bytes that are no valid UTF-8
+// come from files of the old single-byte code page and read as Latin-1.
+QByteArray pathToBytes(const QString &path);
+QString pathFromBytes(QByteArrayView bytes);
+// A path in a length-prefixed field. Writing refuses (false, field
+// unchanged) a path whose bytes do not fit, instead of cutting it.
+QString readPathString(std::span<const std::uint8_t> field);
+bool writePathString(std::span<std::uint8_t> field, const QString &path);
 
 } // namespace vx

@@ -1,5 +1,6 @@
 #include "settings/IniFile.h"
 
+#include "common/BinaryIo.h"
 #include "common/SafeFile.h"
 #include "settings/SettingsRecord.h"
 
@@ -184,7 +185,7 @@ int IniFile::readInt(QStringView section, QStringView key, int defaultValue) con
 QString IniFile::readString(QStringView section, QStringView key, const QString &defaultValue) const
 {
     const std::optional<QByteArray> value = readValue(m_path, section, key);
-    return value ? QString::fromLatin1(*value).left(kMaxStringLength) : defaultValue;
+    return value ? pathFromBytes(*value).left(kMaxStringLength) : defaultValue;
 }
 
 bool IniFile::writeBool(QStringView section, QStringView key, bool value, QString *errorString) const
@@ -199,11 +200,27 @@ bool IniFile::writeInt(QStringView section, QStringView key, int value, QString 
 
 bool IniFile::writeString(QStringView section, QStringView key, const QString &value, QString *errorString) const
 {
-    return writeValue(section, key, value.toLatin1(), errorString);
+    // A longer text would come back cut, that is lost.
+    if (value.size() > kMaxStringLength) {
+        if (errorString)
+            *errorString = u"Der Wert für „%1“ ist zu lang für die Einstellungen (mehr als %2 Zeichen)."_s.arg(key).arg(
+                kMaxStringLength);
+        return false;
+    }
+    return writeValue(section, key, pathToBytes(value), errorString);
 }
 
 bool IniFile::writeValue(QStringView section, QStringView key, const QByteArray &value, QString *errorString) const
 {
+    // A line break would start lines of its own in the file.
+    const auto breaksLines
+        = [](QByteArrayView text) { return text.contains('\n') || text.contains('\r') || text.contains('\0'); };
+    if (breaksLines(section.toUtf8()) || breaksLines(key.toUtf8()) || breaksLines(value)) {
+        if (errorString)
+            *errorString
+                = u"Der Wert für „%1“ enthält einen Zeilenumbruch und kann nicht gespeichert werden."_s.arg(key);
+        return false;
+    }
     QByteArray bytes;
     // An existing file that cannot be read is not replaced.
     const bool ok = (!QFileInfo::exists(m_path) || readWholeFile(m_path, bytes))

@@ -23,7 +23,10 @@ bool hasSettingsRecord(const QByteArray &fileBytes);
 // when there is one. Every call reads (and a write rewrites) the file anew;
 // nothing is cached.
 //
-// Text is Latin-1. Lines end in CR LF (LF alone is read too). Section and
+// Strings are written as the bytes the platform's file names hold (UTF-8
+// here), so that a path keeps every character; a value that is no valid
+// UTF-8 comes from an older file and reads as Latin-1. Lines end in CR LF
+// (LF alone is read too). Section and
 // key names compare without regard to case; the first matching section and
 // the first matching key in it count. Lines starting with ';' are comments.
 // Names and values are trimmed of surrounding blanks.
@@ -34,7 +37,9 @@ bool hasSettingsRecord(const QByteArray &fileBytes);
 // end of the file; every other byte, the record above all, stays as it was.
 // A missing file is created with INI text only. Writes go through a
 // temporary file; a refused write returns false with the message
-// "In <path> kann nicht geschrieben werden".
+// "In <path> kann nicht geschrieben werden". A value with a line break, or
+// a string longer than a read returns, is refused with a message of its
+// own and the file stays as it was.
 class IniFile
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "app/Folders.h"
 #include "common/BinaryIo.h"
+#include "common/Messages.h"
 #include "common/SafeFile.h"
 #include "settings/IniFile.h"
 
@@ -74,7 +75,7 @@ bool EinstellungenSchreiben(const QString &path, const TEinstellungen &record, Q
 
 QString ticketSlotPath(const TEinstellungen &record, int index)
 {
-    return isSlot(index) ? readShortString(record.Dateien[std::size_t(index)]) : QString();
+    return isSlot(index) ? readPathString(record.Dateien[std::size_t(index)]) : QString();
 }
 
 QStringList ticketSlotPaths(const TEinstellungen &record)
@@ -88,16 +89,24 @@ QStringList ticketSlotPaths(const TEinstellungen &record)
     return paths;
 }
 
-int addTicketSlot(TEinstellungen &record, const QString &path)
+SlotAddition addTicketSlot(TEinstellungen &record, const QString &path)
 {
+    SlotAddition result;
     for (int i = 0; i < kTicketSlots; ++i) {
         auto &slot = record.Dateien[std::size_t(i)];
-        if (slot[0] == 0) {
-            writeShortString(slot, cutPath(path));
-            return i;
-        }
+        if (slot[0] != 0)
+            continue;
+        if (writePathString(slot, path))
+            result.index = i;
+        else
+            result.message = withAbortNote(u"Der Pfad der Datei ist für die Datei-Liste zu lang (mehr als 255 Byte):"
+                                           u"\n\n"_s
+                                           + path);
+        return result;
     }
-    return -1;
+    result.message = withAbortNote(u"Die Datei-Liste kann maximal 10 Einträge umfassen.\n\n"
+                                   u"Bitte löschen Sie einen bestehenden Eintrag über die rechte Maustaste."_s);
+    return result;
 }
 
 void removeTicketSlot(TEinstellungen &record, int index)

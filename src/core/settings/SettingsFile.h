@@ -31,9 +31,15 @@ QString ticketSlotPath(const TEinstellungen &record, int index);
 // Paths of the non-empty slots in slot order (a used slot behind an empty
 // one counts too).
 QStringList ticketSlotPaths(const TEinstellungen &record);
-// Stores the path, cut to 255 characters, in the first empty slot; returns
-// its index, or -1 when all ten are used.
-int addTicketSlot(TEinstellungen &record, const QString &path);
+// Stores the path in the first empty slot, as the bytes the platform's file
+// names hold. A path of more than 255 bytes is refused rather than cut, so
+// that no path is ever lost without a word, and so is an eleventh path.
+struct SlotAddition
+{
+    int index = -1;  // the slot, or -1 when refused
+    QString message; // why it was refused
+};
+SlotAddition addTicketSlot(TEinstellungen &record, const QString &path);
 // Empties slot index; the following slots move up and the last is emptied.
 void removeTicketSlot(TEinstellungen &record, int index);
 

@@ -51,6 +51,5 @@ TEST(Folders, FirstStartCreatesTheDataFolder)
     EXPECT_FALSE(initFolders()); // second start: already there
     EXPECT_TRUE(tempFile().endsWith(u"/tmp.tmp"_s));
     EXPECT_EQ(dataFilePath(u"KenoZahlen.tpp"_s), dataFolder() + u"KenoZahlen.tpp"_s);
-    EXPECT_EQ(cutPath(QString(300, u'x')).size(), 255);
     qputenv("XDG_DATA_HOME", saved);
 }

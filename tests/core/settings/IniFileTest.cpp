@@ -96,11 +96,45 @@ TEST_F(IniFileTest, StringsAreCutTo2047Characters)
 {
     setFile("[Druck]\r\nFormatdatei=" + QByteArray(3000, 'y') + "\xE4\r\n");
     EXPECT_EQ(ini.read(keys::Formatdatei), QString(2047, u'y'));
-    ASSERT_TRUE(ini.write(keys::Formatdatei, u"C:/Übung.vxdr"_s));
-    EXPECT_EQ(file(),
-              QByteArray("[Druck]\r\nFormatdatei=C:/\xDC"
-                         "bung.vxdr\r\n"));
+}
+
+TEST_F(IniFileTest, PathsKeepEveryCharacter)
+{
+    // The bytes of the file name; an older file's single-byte text still reads.
+    ASSERT_TRUE(ini.write(keys::Formatdatei, u"/home/σοφία/Übung €.vxdr"_s));
+    EXPECT_EQ(file(), "[Druck]\r\nFormatdatei=" + u"/home/σοφία/Übung €.vxdr"_s.toUtf8() + "\r\n");
+    EXPECT_EQ(ini.read(keys::Formatdatei), u"/home/σοφία/Übung €.vxdr"_s);
+    setFile("[Druck]\r\nFormatdatei=C:/\xDC"
+            "bung.vxdr\r\n");
     EXPECT_EQ(ini.read(keys::Formatdatei), u"C:/Übung.vxdr"_s);
+}
+
+TEST_F(IniFileTest, ValuesThatWouldNotComeBackAreRefused)
+{
+    const QByteArray before = "[Druck]\r\nFormatdatei=/alt.vxdr\r\n";
+    const struct
+    {
+        const char *name;
+        QString value;
+        QString message;
+    } cases[] = {
+        {"line feed", u"/a\n[NeueGZ]\nPosLeft=1"_s,
+         u"Der Wert für „Formatdatei“ enthält einen Zeilenumbruch und kann nicht gespeichert werden."_s},
+        {"carriage return", u"/a\r.vxdr"_s,
+         u"Der Wert für „Formatdatei“ enthält einen Zeilenumbruch und kann nicht gespeichert werden."_s},
+        {"longer than a read returns", QString(2048, u'p'),
+         u"Der Wert für „Formatdatei“ ist zu lang für die Einstellungen (mehr als 2047 Zeichen)."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setFile(before);
+        QString error;
+        EXPECT_FALSE(ini.write(keys::Formatdatei, c.value, &error));
+        EXPECT_EQ(error, c.message);
+        EXPECT_EQ(file(), before);
+    }
+    ASSERT_TRUE(ini.write(keys::Formatdatei, QString(2047, u'p')));
+    EXPECT_EQ(ini.read(keys::Formatdatei), QString(2047, u'p'));
 }
 
 TEST_F(IniFileTest, FirstWriteCreatesIniTextOnly)

@@ -151,19 +151,41 @@ TEST(SettingsFile, RecordAndIniKeysLiveSideBySide)
     EXPECT_EQ(test::readBytes(path).sliced(3152), QByteArray("[NeueGZ]\r\nAutoFiltern=1\r\nPosLeft=320\r\n"));
 }
 
-TEST(TicketSlots, AddFillsTheFirstEmptySlotAndCutsLongPaths)
+TEST(TicketSlots, PathsKeepEveryCharacterOrAreRefused)
 {
     TEinstellungen r;
-    const QString longPath = u"C:/"_s + QString(297, u'ä');
-    EXPECT_EQ(addTicketSlot(r, longPath), 0);
-    EXPECT_EQ(ticketSlotPath(r, 0), longPath.left(255));
-    EXPECT_EQ(r.Dateien[0][0], 255);
-    EXPECT_EQ(r.Dateien[0][255], 0xE4) << "Latin-1 byte of the last kept character";
+    // Characters beyond Latin-1 survive: the bytes are those of the file name.
+    const QString greek = u"/home/σοφία/Schein ä €.qtk"_s;
+    EXPECT_EQ(addTicketSlot(r, greek).index, 0);
+    EXPECT_EQ(ticketSlotPath(r, 0), greek);
+    EXPECT_EQ(r.Dateien[0][0], greek.toUtf8().size());
 
-    for (int i = 1; i < kTicketSlots; ++i)
-        EXPECT_EQ(addTicketSlot(r, u"/s/%1.qtk"_s.arg(i)), i);
-    EXPECT_EQ(addTicketSlot(r, u"/s/elf.qtk"_s), -1);
+    // 255 bytes fit; 256 bytes are refused with a message, not cut.
+    const QString fits = u"/"_s + QString(127, u'ä');     // 1 + 254 bytes
+    const QString tooLong = u"/x"_s + QString(127, u'ä'); // 2 + 254 bytes
+    EXPECT_EQ(addTicketSlot(r, fits).index, 1);
+    EXPECT_EQ(ticketSlotPath(r, 1), fits);
+    const SlotAddition refused = addTicketSlot(r, tooLong);
+    EXPECT_EQ(refused.index, -1);
+    EXPECT_TRUE(refused.message.contains(tooLong));
+    EXPECT_TRUE(refused.message.endsWith(u"Ich breche erst einmal ab."_s));
+    EXPECT_EQ(r.Dateien[2], (std::array<std::uint8_t, 256>{}));
+
+    for (int i = 2; i < kTicketSlots; ++i)
+        EXPECT_EQ(addTicketSlot(r, u"/s/%1.qtk"_s.arg(i)).index, i);
+    const SlotAddition eleventh = addTicketSlot(r, u"/s/elf.qtk"_s);
+    EXPECT_EQ(eleventh.index, -1);
+    EXPECT_EQ(eleventh.message,
+              u"Die Datei-Liste kann maximal 10 Einträge umfassen.\n\nBitte löschen Sie einen "
+              u"bestehenden Eintrag über die rechte Maustaste.\n\nIch breche erst einmal ab."_s);
     EXPECT_EQ(ticketSlotPaths(r).size(), 10);
+}
+
+TEST(TicketSlots, OldSingleBytePathsStillRead)
+{
+    Bytes b(3152);
+    b.raw(0, {8, '/', 0xE4, 'r', 'g', '.', 'q', 't', 'k'}); // "/ärg.qtk" in the old code page
+    EXPECT_EQ(ticketSlotPath(decodeSettings(b.bytes().constData()), 0), u"/ärg.qtk"_s);
 }
 
 TEST(TicketSlots, RemoveMovesTheFollowingSlotsUp)
@@ -177,7 +199,7 @@ TEST(TicketSlots, RemoveMovesTheFollowingSlotsUp)
     EXPECT_EQ(ticketSlotPath(r, 1), u"/s/3.qtk"_s);
     EXPECT_EQ(r.Dateien[8], slot10);
     EXPECT_EQ(r.Dateien[9], (std::array<std::uint8_t, 256>{}));
-    EXPECT_EQ(addTicketSlot(r, u"/s/neu.qtk"_s), 9);
+    EXPECT_EQ(addTicketSlot(r, u"/s/neu.qtk"_s).index, 9);
 
     removeTicketSlot(r, 9);
     removeTicketSlot(r, -1);
