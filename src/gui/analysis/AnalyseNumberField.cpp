@@ -46,10 +46,7 @@ AnalyseNumberField::AnalyseNumberField(QWidget *parent)
     m_field = new NumberField(this);
     m_field->move(kMargin, kMargin + kTopHeight);
     connect(m_field, &NumberField::numberClicked, this, &AnalyseNumberField::BMusterClick);
-    connect(m_field, &NumberField::markedChanged, this, [this](int count) {
-        m_pAnz->setText(QString::number(count));
-        Q_EMIT selectedCountChanged(count);
-    });
+    connect(m_field, &NumberField::markedChanged, this, [this](int count) { m_pAnz->setText(QString::number(count)); });
 
     auto *panel8 = new QFrame(this);
     panel8->setObjectName(u"Panel8"_s);
@@ -80,11 +77,6 @@ const NumberSet &AnalyseNumberField::selection() const
 int AnalyseNumberField::selectedCount() const
 {
     return m_field->markedCount();
-}
-
-QPushButton *AnalyseNumberField::numberButton(int number) const
-{
-    return m_field->button(number);
 }
 
 void AnalyseNumberField::BMusterClick(int number)

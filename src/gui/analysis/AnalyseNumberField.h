@@ -29,10 +29,6 @@ public:
 
     const NumberSet &selection() const;
     int selectedCount() const;
-    QPushButton *numberButton(int number) const;
-
-Q_SIGNALS:
-    void selectedCountChanged(int count);
 
 private:
     QFrame *m_top = nullptr;

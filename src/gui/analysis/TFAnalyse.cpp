@@ -133,11 +133,7 @@ TFAnalyse::~TFAnalyse() = default;
 
 void TFAnalyse::createMenuAndToolbar()
 {
-    auto *bar = new QToolBar(this);
-    bar->setObjectName(u"PMenu"_s);
-    bar->setMovable(false);
-    bar->setIconSize(QSize(32, 32));
-    addToolBar(Qt::TopToolBarArea, bar);
+    QToolBar *bar = addWindowToolbar(this);
 
     connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s), &QAction::triggered,
             this, &QWidget::close);
@@ -238,11 +234,11 @@ QWidget *TFAnalyse::createSearchSettings()
     layout->addWidget(new QLabel(u"Auswertungszeitraum"_s, gr1), 2, 0, 1, 3);
     layout->addWidget(new QLabel(u"Datum"_s, gr1), 3, 1);
     layout->addWidget(new QLabel(u"von:"_s, gr1), 4, 0);
-    m_combo1 = choiceBox(u"Combo1"_s, gr1);
-    layout->addWidget(m_combo1, 4, 1);
+    m_fromDate = choiceBox(u"Combo1"_s, gr1);
+    layout->addWidget(m_fromDate, 4, 1);
     layout->addWidget(new QLabel(u"bis:"_s, gr1), 5, 0);
-    m_combo2 = choiceBox(u"Combo2"_s, gr1);
-    layout->addWidget(m_combo2, 5, 1);
+    m_toDate = choiceBox(u"Combo2"_s, gr1);
+    layout->addWidget(m_toDate, 5, 1);
     m_bSuche = new QPushButton(u"Suchen"_s, gr1);
     m_bSuche->setObjectName(u"BSuche"_s);
     m_bSuche->setMinimumHeight(38);
@@ -253,8 +249,8 @@ QWidget *TFAnalyse::createSearchSettings()
         if (index >= 0)
             m_rg2->setChecked(true);
     });
-    connect(m_combo1, &QComboBox::currentIndexChanged, this, [this](int index) { m_start = index; });
-    connect(m_combo2, &QComboBox::currentIndexChanged, this, [this](int index) { m_end = index; });
+    connect(m_fromDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_start = index; });
+    connect(m_toDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_end = index; });
     connect(m_bSuche, &QPushButton::clicked, this, &TFAnalyse::BSucheClick);
     return gr1;
 }
@@ -368,17 +364,17 @@ void TFAnalyse::fillPeriodLists(int startChoice)
 {
     const std::vector<TGewZahlen> &draws = appState().history.draws;
     {
-        const QSignalBlocker block1(m_combo1);
-        const QSignalBlocker block2(m_combo2);
-        m_combo1->clear();
-        m_combo1->addItems(DatumListeFuellen(draws, 1));
-        m_combo2->clear();
-        m_combo2->addItems(DatumListeFuellen(draws, 0));
-        m_combo1->setCurrentIndex(m_combo1->count() > 0 ? qBound(0, startChoice, m_combo1->count() - 1) : -1);
-        m_combo2->setCurrentIndex(m_combo2->count() - 1);
+        const QSignalBlocker block1(m_fromDate);
+        const QSignalBlocker block2(m_toDate);
+        m_fromDate->clear();
+        m_fromDate->addItems(DatumListeFuellen(draws, 1));
+        m_toDate->clear();
+        m_toDate->addItems(DatumListeFuellen(draws, 0));
+        m_fromDate->setCurrentIndex(m_fromDate->count() > 0 ? qBound(0, startChoice, m_fromDate->count() - 1) : -1);
+        m_toDate->setCurrentIndex(m_toDate->count() - 1);
     }
-    m_start = qMax(0, m_combo1->currentIndex());
-    m_end = m_combo2->currentIndex();
+    m_start = qMax(0, m_fromDate->currentIndex());
+    m_end = m_toDate->currentIndex();
 }
 
 void TFAnalyse::refillPeriodLists()
@@ -390,7 +386,7 @@ void TFAnalyse::drawDateAppended()
 {
     // The saved draw joins both lists; the chosen start stays and the new
     // draw becomes the end.
-    fillPeriodLists(m_combo1->currentIndex());
+    fillPeriodLists(m_fromDate->currentIndex());
 }
 
 // --- Search ---------------------------------------------------------------

@@ -85,8 +85,8 @@ private:
     QRadioButton *m_rg1 = nullptr;
     QRadioButton *m_rg2 = nullptr;
     QComboBox *m_comboAuswahl = nullptr;
-    QComboBox *m_combo1 = nullptr;
-    QComboBox *m_combo2 = nullptr;
+    QComboBox *m_fromDate = nullptr;
+    QComboBox *m_toDate = nullptr;
     QPushButton *m_bSuche = nullptr;
     QLabel *m_lInfo = nullptr;
     QProgressBar *m_pBar2 = nullptr;

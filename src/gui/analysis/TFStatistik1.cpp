@@ -102,8 +102,8 @@ TFStatistik1::TFStatistik1(QWidget *parent)
 
     connect(m_bSort, &QPushButton::clicked, this, &TFStatistik1::BSortClick);
     connect(m_bCharts, &QPushButton::clicked, this, &TFStatistik1::BChartsClick);
-    connect(m_co1, &QComboBox::currentIndexChanged, this, [this](int index) { m_start = index; });
-    connect(m_co2, &QComboBox::currentIndexChanged, this, [this](int index) { m_end = index; });
+    connect(m_fromDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_start = index; });
+    connect(m_toDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_end = index; });
     connectToMainWindow();
 
     refillPeriodLists();
@@ -182,14 +182,14 @@ QWidget *TFStatistik1::createPeriodGroup()
     auto *group = new QGroupBox(u"Auswertungs-Zeitraum"_s);
     group->setObjectName(u"GroupBox1"_s);
     auto *grid = new QGridLayout(group);
-    m_co1 = dateBox(u"Co1"_s, group, 16);
-    m_co2 = dateBox(u"Co2"_s, group, 16);
+    m_fromDate = dateBox(u"Co1"_s, group, 16);
+    m_toDate = dateBox(u"Co2"_s, group, 16);
     grid->addWidget(new QLabel(u"Datum"_s, group), 0, 1);
     grid->addWidget(new QLabel(u"von"_s, group), 1, 0);
-    grid->addWidget(m_co1, 1, 1);
+    grid->addWidget(m_fromDate, 1, 1);
     grid->addWidget(new QLabel(u"Datum"_s, group), 2, 1);
     grid->addWidget(new QLabel(u"bis"_s, group), 3, 0);
-    grid->addWidget(m_co2, 3, 1);
+    grid->addWidget(m_toDate, 3, 1);
     return group;
 }
 
@@ -218,21 +218,21 @@ void TFStatistik1::connectToMainWindow()
 void TFStatistik1::refillPeriodLists()
 {
     const QStringList dates = DatumListeFuellen(appState().history.draws, 0);
-    for (QComboBox *box : {m_co1, m_co2}) {
+    for (QComboBox *box : {m_fromDate, m_toDate}) {
         const QSignalBlocker block(box);
         box->clear();
         box->addItems(dates);
     }
-    m_co1->setCurrentIndex(dates.isEmpty() ? -1 : 0);
-    m_co2->setCurrentIndex(int(dates.size()) - 1);
+    m_fromDate->setCurrentIndex(dates.isEmpty() ? -1 : 0);
+    m_toDate->setCurrentIndex(int(dates.size()) - 1);
     m_start = 0;
-    m_end = m_co2->currentIndex();
+    m_end = m_toDate->currentIndex();
 }
 
 void TFStatistik1::appendPeriodEndDate(const QString &dateText)
 {
-    m_co2->addItem(dateText);
-    m_co2->setCurrentIndex(m_co2->count() - 1); // the end of the period follows
+    m_toDate->addItem(dateText);
+    m_toDate->setCurrentIndex(m_toDate->count() - 1); // the end of the period follows
 }
 
 void TFStatistik1::BSortClick()

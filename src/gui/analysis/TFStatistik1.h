@@ -69,8 +69,8 @@ private:
     QLabel *m_panel1 = nullptr;
     QTableView *m_grid = nullptr;
     StatisticsGridModel *m_model = nullptr;
-    QComboBox *m_co1 = nullptr;
-    QComboBox *m_co2 = nullptr;
+    QComboBox *m_fromDate = nullptr;
+    QComboBox *m_toDate = nullptr;
     QButtonGroup *m_rg1 = nullptr;
     QPushButton *m_bSort = nullptr;
     QPushButton *m_bCharts = nullptr;

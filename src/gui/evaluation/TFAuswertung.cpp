@@ -123,9 +123,7 @@ void TFAuswertung::loadSettingsAndTickets()
 
 void TFAuswertung::createMenuAndToolbar()
 {
-    m_toolbar = addWindowToolbar(this);
-
-    QToolBar *bar = m_toolbar;
+    QToolBar *bar = addWindowToolbar(this);
     connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s), &QAction::triggered,
             this, &QWidget::close);
     connect(addToolButton(bar, u"BOpen"_s, QStyle::SP_DialogOpenButton, u"Spielschein-Datei öffnen..."_s),
@@ -184,8 +182,8 @@ QWidget *TFAuswertung::createDrawGroup()
 
     auto *top = new QGridLayout;
     top->addWidget(new QLabel(u"Datum"_s, content), 0, 0);
-    m_combo1 = dateBox(u"Combo1"_s, content);
-    top->addWidget(m_combo1, 1, 0, Qt::AlignTop);
+    m_drawDate = dateBox(u"Combo1"_s, content);
+    top->addWidget(m_drawDate, 1, 0, Qt::AlignTop);
     top->addWidget(new QLabel(u"Gewinnreihen ergänzen"_s, content), 0, 1);
     m_bNeu = fixedButton(u"BNeu"_s, u"Neue\nZahlen"_s, 77, 38, content);
     top->addWidget(m_bNeu, 1, 1);
@@ -207,10 +205,10 @@ QWidget *TFAuswertung::createDrawGroup()
     gr3->addWidget(m_webArea, 1);
     layout->addWidget(m_gr3, 1);
 
-    connect(m_combo1, &QComboBox::currentIndexChanged, this, &TFAuswertung::showDraw);
+    connect(m_drawDate, &QComboBox::currentIndexChanged, this, &TFAuswertung::showDraw);
     connect(m_bNeu, &QPushButton::clicked, this, &TFAuswertung::BNeuClick);
     connect(m_bZwischenablage, &QPushButton::clicked, this, [this] {
-        Q_EMIT shownDrawChanged(m_combo1->currentText());
+        Q_EMIT shownDrawChanged(m_drawDate->currentText());
         showWindow(WindowId::Gewinnzahlen);
     });
     connect(m_bAktuell, &QPushButton::clicked, this, &TFAuswertung::BAktuellClick);
@@ -368,17 +366,17 @@ QWidget *TFAuswertung::createEvaluationPanel()
     m_label4 = new QLabel(u"Datum"_s, panel);
     m_label4->setObjectName(u"Label4"_s);
     grid->addWidget(m_label4, 0, 1);
-    m_comboBox1 = dateBox(u"ComboBox1"_s, panel);
-    grid->addWidget(m_comboBox1, 1, 1);
+    m_fromDate = dateBox(u"ComboBox1"_s, panel);
+    grid->addWidget(m_fromDate, 1, 1);
     m_cbBis = new QCheckBox(u"bis:"_s, panel);
     m_cbBis->setObjectName(u"CBbis"_s);
     QFont bold = m_cbBis->font();
     bold.setBold(true);
     m_cbBis->setFont(bold);
     grid->addWidget(m_cbBis, 1, 2);
-    m_combo2 = dateBox(u"Combo2"_s, panel);
-    m_combo2->setEnabled(false);
-    grid->addWidget(m_combo2, 1, 3);
+    m_toDate = dateBox(u"Combo2"_s, panel);
+    m_toDate->setEnabled(false);
+    grid->addWidget(m_toDate, 1, 3);
     m_cbAlle = new QCheckBox(u"Sämtliche Dateien zu-\nsammen auswerten"_s, panel);
     m_cbAlle->setObjectName(u"CBAlle"_s);
     m_cbAlle->setChecked(true);
@@ -391,11 +389,11 @@ QWidget *TFAuswertung::createEvaluationPanel()
     // The date label starts enabled and then follows "bis:", as the program
     // has always done.
     connect(m_cbBis, &QCheckBox::toggled, this, [this](bool on) {
-        m_combo2->setEnabled(on);
+        m_toDate->setEnabled(on);
         m_label4->setEnabled(on);
     });
-    connect(m_comboBox1, &QComboBox::currentIndexChanged, this, [](int index) { appState().periodStartIndex = index; });
-    connect(m_combo2, &QComboBox::currentIndexChanged, this, [](int index) { appState().periodEndIndex = index; });
+    connect(m_fromDate, &QComboBox::currentIndexChanged, this, [](int index) { appState().periodStartIndex = index; });
+    connect(m_toDate, &QComboBox::currentIndexChanged, this, [](int index) { appState().periodEndIndex = index; });
     connect(m_bAuswerten, &QPushButton::clicked, this, &TFAuswertung::BAuswertenClick);
     return panel;
 }
@@ -423,12 +421,12 @@ void TFAuswertung::closeEvent(QCloseEvent *event)
 void TFAuswertung::DatumslistenAktualisieren()
 {
     const QStringList dates = DatumListeFuellen(appState().history.draws, 0);
-    for (QComboBox *box : {m_combo1, m_comboBox1, m_combo2})
+    for (QComboBox *box : {m_drawDate, m_fromDate, m_toDate})
         fillDateBox(box, dates);
     const int last = int(dates.size()) - 1;
-    m_comboBox1->setCurrentIndex(last);
-    m_combo2->setCurrentIndex(last);
-    m_combo1->setCurrentIndex(last); // shows the draw
+    m_fromDate->setCurrentIndex(last);
+    m_toDate->setCurrentIndex(last);
+    m_drawDate->setCurrentIndex(last); // shows the draw
 }
 
 // --- Number field ---------------------------------------------------------
@@ -468,7 +466,7 @@ void TFAuswertung::showDraw(int index)
         m_edit1->setText(draw->plus5Text());
     }
     if (index >= 0)
-        Q_EMIT shownDrawChanged(m_combo1->itemText(index));
+        Q_EMIT shownDrawChanged(m_drawDate->itemText(index));
 }
 
 // --- New draws and corrections --------------------------------------------
@@ -483,15 +481,15 @@ void TFAuswertung::BNeuClick()
     Image1Click();
     m_edit1->clear();
     m_pendingDraw = added.draw;
-    m_combo1->addItem(dateText(added.draw->datum));
-    m_combo1->setCurrentIndex(m_combo1->count() - 1);
+    m_drawDate->addItem(dateText(added.draw->datum));
+    m_drawDate->setCurrentIndex(m_drawDate->count() - 1);
 }
 
 void TFAuswertung::BSave1Click()
 {
     std::vector<TGewZahlen> &draws = appState().history.draws;
     const DrawSave saved
-        = saveDraw(historyPath(), draws, m_pendingDraw, m_combo1->currentIndex(), m_field->marked(), m_edit1->text());
+        = saveDraw(historyPath(), draws, m_pendingDraw, m_drawDate->currentIndex(), m_field->marked(), m_edit1->text());
     if (saved.outcome == DrawSaveOutcome::Refused) {
         if (!saved.message.isEmpty())
             dialogs().error(this, saved.message);
@@ -500,7 +498,7 @@ void TFAuswertung::BSave1Click()
     if (saved.outcome == DrawSaveOutcome::Appended) {
         m_pendingDraw.reset();
         const QString date = dateText(draws.back().datum);
-        for (QComboBox *box : {m_comboBox1, m_combo2}) {
+        for (QComboBox *box : {m_fromDate, m_toDate}) {
             box->addItem(date);
             box->setCurrentIndex(box->count() - 1);
         }
@@ -568,8 +566,8 @@ void TFAuswertung::BAuswertenClick()
         tickets.push_back({state.tickets[c], m_pc1->tabText(int(c))});
 
     EvaluationChoice choice;
-    choice.start = m_comboBox1->currentIndex();
-    choice.end = m_combo2->currentIndex();
+    choice.start = m_fromDate->currentIndex();
+    choice.end = m_toDate->currentIndex();
     choice.bis = m_cbBis->isChecked();
     choice.allTickets = m_cbAlle->isChecked();
     if (QWidget *page = m_pc1->currentWidget())

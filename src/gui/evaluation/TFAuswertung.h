@@ -94,11 +94,10 @@ private:
     // Combo1's last entry then stands for it.
     std::optional<TGewZahlen> m_pendingDraw;
 
-    QToolBar *m_toolbar = nullptr;
     QGroupBox *m_gr1 = nullptr;
     QGroupBox *m_gr2 = nullptr;
     QGroupBox *m_gr3 = nullptr;
-    QComboBox *m_combo1 = nullptr;
+    QComboBox *m_drawDate = nullptr;
     QPushButton *m_bNeu = nullptr;
     QPushButton *m_bZwischenablage = nullptr;
     QFrame *m_p50 = nullptr;
@@ -112,8 +111,8 @@ private:
     QStackedWidget *m_ticketStack = nullptr;
     QWidget *m_pInfo = nullptr;
     QTabWidget *m_pc1 = nullptr;
-    QComboBox *m_comboBox1 = nullptr;
-    QComboBox *m_combo2 = nullptr;
+    QComboBox *m_fromDate = nullptr;
+    QComboBox *m_toDate = nullptr;
     QLabel *m_label4 = nullptr;
     QCheckBox *m_cbBis = nullptr;
     QCheckBox *m_cbAlle = nullptr;
