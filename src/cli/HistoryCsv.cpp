@@ -41,7 +41,7 @@ QString parseDrawLine(QStringView line, TGewZahlen &draw)
     const QList<QStringView> fields = line.split(u';');
     const std::optional<double> day = parseDateText(fields.first().toString());
     if (!day)
-        return u"„%1“ ist kein Datum der Form TT.MM.JJJJ"_s.arg(fields.first());
+        return quoted(fields.first()) + u" ist kein Datum der Form TT.MM.JJJJ"_s;
     const qsizetype numbers = fields.size() - 1;
     if (numbers < kNumbersPerDraw)
         return u"%1 Zahlen statt 20"_s.arg(numbers);
@@ -52,11 +52,11 @@ QString parseDrawLine(QStringView line, TGewZahlen &draw)
     for (int i = 0; i < kNumbersPerDraw; ++i) {
         const QStringView field = fields.at(i + 1);
         if (!isAsciiDigits(field))
-            return u"%1. Zahl: „%2“ ist keine Zahl"_s.arg(i + 1).arg(field);
+            return u"%1. Zahl: %2 ist keine Zahl"_s.arg(i + 1).arg(quoted(field));
         bool ok = false;
         const int n = field.toInt(&ok);
         if (!ok || !isKenoNumber(n))
-            return u"%1. Zahl: %2 liegt nicht zwischen 1 und 70"_s.arg(i + 1).arg(field);
+            return u"%1. Zahl: %2 liegt nicht zwischen 1 und 70"_s.arg(i + 1).arg(excerpt(field));
         if (seen.contains(n))
             return u"%1. Zahl: %2 kommt doppelt vor"_s.arg(i + 1).arg(n);
         seen.insert(n);
@@ -65,7 +65,7 @@ QString parseDrawLine(QStringView line, TGewZahlen &draw)
     if (fields.size() > kNumbersPerDraw + 1) {
         const QStringView plus5 = fields.last();
         if (!plus5.isEmpty() && !isPlus5Text(plus5))
-            return u"Plus 5 „%1“ ist weder leer noch genau fünf Ziffern"_s.arg(plus5);
+            return u"Plus 5 %1 ist weder leer noch genau fünf Ziffern"_s.arg(quoted(plus5));
         draw.setPlus5Text(plus5.toString());
     }
     return {};
@@ -152,9 +152,15 @@ std::vector<HistoryProblem> findHistoryProblems(const std::vector<TGewZahlen> &d
         if (!plus5.isEmpty() && !isPlus5Text(plus5))
             report(u"Plus 5 „%1“ hat nicht genau fünf Ziffern"_s.arg(plus5));
 
-        // Whole days; a date that is no number at all is never "after".
-        if (i > 0 && !(std::floor(draw.datum) > std::floor(draws[i - 1].datum)))
-            report(u"Datum liegt nicht nach dem der vorigen Ziehung (%1)"_s.arg(dateText(draws[i - 1].datum)));
+        // Such a date would be written as "??.??.????", which no import reads.
+        if (!isShowableDate(draw.datum))
+            report(u"Datum liegt nicht zwischen 01.01.0001 und 31.12.9999"_s);
+
+        // Whole days, between dates that can be shown.
+        const double previous = i > 0 ? draws[i - 1].datum : 0.0;
+        if (i > 0 && isShowableDate(draw.datum) && isShowableDate(previous)
+            && !(std::floor(draw.datum) > std::floor(previous)))
+            report(u"Datum liegt nicht nach dem der vorigen Ziehung (%1)"_s.arg(dateText(previous)));
     }
     return problems;
 }
@@ -162,6 +168,15 @@ std::vector<HistoryProblem> findHistoryProblems(const std::vector<TGewZahlen> &d
 QString problemText(const HistoryProblem &problem)
 {
     return u"Ziehung %1 vom %2: %3"_s.arg(formatInteger(problem.record), dateText(problem.datum), problem.what);
+}
+
+QString partialRecordProblem(qint64 fileSize)
+{
+    const qint64 rest = fileSize % TGewZahlen::Size;
+    if (rest == 0)
+        return {};
+    return u"Dateiende: die letzten %1 Byte ergeben keine ganze Ziehung (%2 Byte) und werden nicht gelesen"_s.arg(rest)
+        .arg(TGewZahlen::Size);
 }
 
 } // namespace vx::cli

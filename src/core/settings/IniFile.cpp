@@ -1,6 +1,7 @@
 #include "settings/IniFile.h"
 
 #include "common/SafeFile.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
 
 #include <QFileInfo>
@@ -110,7 +111,7 @@ private:
 std::optional<QByteArray> readValue(const QString &path, QStringView section, QStringView key)
 {
     QByteArray bytes;
-    if (!QFileInfo::exists(path) || !readWholeFile(path, bytes))
+    if (!QFileInfo::exists(path) || !readWholeFile(path, bytes, nullptr, kMaxSettingsFileSize))
         return std::nullopt;
     const Location at = IniText(bytes).locate(section, key);
     if (at.key < 0)
@@ -206,7 +207,7 @@ bool IniFile::writeValue(QStringView section, QStringView key, const QByteArray 
 {
     QByteArray bytes;
     // An existing file that cannot be read is not replaced.
-    const bool ok = (!QFileInfo::exists(m_path) || readWholeFile(m_path, bytes))
+    const bool ok = (!QFileInfo::exists(m_path) || readWholeFile(m_path, bytes, nullptr, kMaxSettingsFileSize))
         && writeFileAtomically(m_path, withValue(bytes, section, key, value));
     if (!ok && errorString)
         *errorString = u"In "_s + m_path + u" kann nicht geschrieben werden"_s;

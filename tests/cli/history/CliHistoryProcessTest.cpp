@@ -10,15 +10,18 @@ using namespace vx::test;
 
 namespace {
 
-// Runs the built tool under an English C locale: dates and counts must
-// still come out in German form.
-CliResult runBinary(const QStringList &args)
+// Runs the built tool under an English C locale: dates, counts and system
+// errors must still come out in German form. Standard output goes to the
+// given file instead of the test when one is named.
+CliResult runBinary(const QStringList &args, const QString &outputFile = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"LC_ALL"_s, u"C"_s);
     env.insert(u"LANG"_s, u"en_US"_s);
     process.setProcessEnvironment(env);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(QStringLiteral(VARNAPLEX_CLI_PATH), args);
     CliResult r;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
@@ -50,6 +53,23 @@ TEST(Tool, ImportCheckAndExportTheShippedHistory)
     const CliResult missing = runBinary({u"history"_s, u"check"_s, dir.file(u"missing.tpp"_s)});
     EXPECT_EQ(missing.code, 2);
     EXPECT_TRUE(missing.err.contains(u"missing.tpp"_s));
+}
+
+// Output that cannot be written is a failure, not a success: on a full
+// disk every command ends with code 2 and says why on standard error.
+TEST(Tool, OutputToAFullDiskEndsWithCodeTwo)
+{
+    TempDataFolder dir;
+    const QString tpp = dir.file(u"KenoZahlen.tpp"_s);
+    ASSERT_EQ(runBinary({u"history"_s, u"import-csv"_s, realDrawsCsvPath(), tpp}).code, 0);
+    for (const QStringList &args :
+         {QStringList{u"history"_s, u"export-csv"_s, tpp}, QStringList{u"history"_s, u"check"_s, tpp},
+          QStringList{u"--help"_s}, QStringList{u"stats"_s, u"--history"_s, tpp}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CliResult r = runBinary(args, u"/dev/full"_s);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, u"Die Ausgabe kann nicht geschrieben werden: Kein Speicherplatz mehr auf dem Gerät\n"_s);
+    }
 }
 
 } // namespace
