@@ -55,6 +55,11 @@ struct OptionCase
     QString message; // a line of the error output
 };
 
+void PrintTo(const OptionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 const QString kHuge(100'000, u'x');
 
 const std::vector<OptionCase> kOptionCases = {
@@ -106,9 +111,20 @@ TEST_P(CliOptions, SayWhatIsWrongWithAnOption)
 INSTANTIATE_TEST_SUITE_P(Cases, CliOptions, ::testing::ValuesIn(kOptionCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct OutputCase
+{
+    const char *name;
+    QStringList args;
+};
+
+void PrintTo(const OutputCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 // Every command that writes to standard output: what does not arrive there
 // ends the run with code 2 and a German reason, whatever the command found.
-class CliOutput : public CliCommon, public ::testing::WithParamInterface<QStringList>
+class CliOutput : public CliCommon, public ::testing::WithParamInterface<OutputCase>
 {
 };
 
@@ -120,7 +136,7 @@ TEST_P(CliOutput, AFullDiskIsAFailure)
     QString errText;
     QTextStream err(&errText);
     cli::CliIo io{out, err};
-    const int code = cli::runCli(withFiles(GetParam()), io);
+    const int code = cli::runCli(withFiles(GetParam().args), io);
     err.flush();
     EXPECT_EQ(code, cli::ExitFileError);
     EXPECT_TRUE(
@@ -130,14 +146,16 @@ TEST_P(CliOutput, AFullDiskIsAFailure)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCommand, CliOutput,
-    ::testing::Values(QStringList{u"--help"_s}, QStringList{u"stats"_s, u"--help"_s},
-                      QStringList{u"history"_s, u"import-csv"_s, u"C"_s, u"H"_s},
-                      QStringList{u"history"_s, u"export-csv"_s, u"H"_s}, QStringList{u"history"_s, u"check"_s, u"H"_s},
-                      QStringList{u"ticket"_s, u"show"_s, u"T"_s},
-                      QStringList{u"evaluate"_s, u"--history"_s, u"H"_s, u"--from"_s, u"03.01.2022"_s, u"T"_s},
-                      QStringList{u"stats"_s, u"--history"_s, u"H"_s},
-                      QStringList{u"rank"_s, u"--history"_s, u"H"_s, u"--k"_s, u"2"_s},
-                      QStringList{u"search"_s, u"--history"_s, u"H"_s, u"--numbers"_s, u"1,2,3"_s}),
-    [](const auto &info) { return std::to_string(info.index); });
+    ::testing::Values(OutputCase{"Help", {u"--help"_s}}, OutputCase{"CommandHelp", {u"stats"_s, u"--help"_s}},
+                      OutputCase{"ImportCsv", {u"history"_s, u"import-csv"_s, u"C"_s, u"H"_s}},
+                      OutputCase{"ExportCsv", {u"history"_s, u"export-csv"_s, u"H"_s}},
+                      OutputCase{"Check", {u"history"_s, u"check"_s, u"H"_s}},
+                      OutputCase{"TicketShow", {u"ticket"_s, u"show"_s, u"T"_s}},
+                      OutputCase{"Evaluate",
+                                 {u"evaluate"_s, u"--history"_s, u"H"_s, u"--from"_s, u"03.01.2022"_s, u"T"_s}},
+                      OutputCase{"Stats", {u"stats"_s, u"--history"_s, u"H"_s}},
+                      OutputCase{"Rank", {u"rank"_s, u"--history"_s, u"H"_s, u"--k"_s, u"2"_s}},
+                      OutputCase{"Search", {u"search"_s, u"--history"_s, u"H"_s, u"--numbers"_s, u"1,2,3"_s}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -78,6 +78,11 @@ struct BoundCase
     QString refusal; // empty: read whole
 };
 
+void PrintTo(const BoundCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class BoundedRead : public ::testing::TestWithParam<BoundCase>
 {
 };
