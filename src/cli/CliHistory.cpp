@@ -88,16 +88,20 @@ int checkHistory(const QStringList &args, CliIo &io)
     if (!readHistoryArgument(args, u"history check EIN.tpp"_s, bytes, io))
         return ExitFileError;
     const std::vector<TGewZahlen> draws = decodeDraws(bytes);
-    QStringList problems;
-    for (const HistoryProblem &p : findHistoryProblems(draws))
-        problems.append(problemText(p));
-    if (const QString partial = partialRecordProblem(bytes.size()); !partial.isEmpty())
-        problems.append(partial);
-    for (const QString &p : std::as_const(problems))
-        io.out << p << u'\n';
-    io.out << formatInteger(qint64(draws.size())) << u" draws, "_s << formatInteger(problems.size())
-           << u" problems\n"_s;
-    return problems.isEmpty() ? ExitOk : ExitProblem;
+    // Printed as found: a badly damaged file has millions of faults.
+    qint64 problems = 0;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        for (const HistoryProblem &p : findDrawProblems(draws, i)) {
+            io.out << problemText(p) << u'\n';
+            ++problems;
+        }
+    }
+    if (const QString partial = partialRecordProblem(bytes.size()); !partial.isEmpty()) {
+        io.out << partial << u'\n';
+        ++problems;
+    }
+    io.out << formatInteger(qint64(draws.size())) << u" draws, "_s << formatInteger(problems) << u" problems\n"_s;
+    return problems == 0 ? ExitOk : ExitProblem;
 }
 
 } // namespace

@@ -43,6 +43,9 @@ struct HistoryProblem
 // record's (between two dates that can be shown).
 // An empty Plus 5 is no fault: draws without a known Plus 5 have none.
 std::vector<HistoryProblem> findHistoryProblems(const std::vector<TGewZahlen> &draws);
+// The faults of record i alone (at most 22), for callers that must not hold
+// the faults of a whole damaged file at once.
+std::vector<HistoryProblem> findDrawProblems(const std::vector<TGewZahlen> &draws, std::size_t i);
 // "Ziehung 3 vom 05.01.2022: <what>"
 QString problemText(const HistoryProblem &problem);
 // The fault of a file whose size is no multiple of the record size, or an
