@@ -101,11 +101,21 @@ void removeLeftoversOfKilledSave(const QFileInfo &target)
     QFile::remove(note);
 }
 
+// The file a save replaces: through symbolic links, as the save itself
+// follows them and writes its temporary file beside the file they lead to.
+QFileInfo savedFile(const QString &path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? QFileInfo(path) : file;
+}
+
 } // namespace
 
 bool writeFileAtomically(const QString &path, const QByteArray &content, QString *errorString)
 {
-    const QFileInfo target(path);
+    const QFileInfo target = savedFile(path);
     if (target.isDir())
         return fail(errorString, systemErrorText(EISDIR));
     removeLeftoversOfKilledSave(target);

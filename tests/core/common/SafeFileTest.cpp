@@ -229,6 +229,27 @@ TEST(SafeFile, NextSaveRemovesWhatAKilledSaveLeftAndNothingElse)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 5);
 }
 
+// A save through a symbolic link replaces the file it leads to, and finds
+// what a killed save left beside that file.
+TEST(SafeFile, SaveThroughALinkCleansUpBesideTheLinkedFile)
+{
+    test::TempDataFolder dir;
+    ASSERT_TRUE(QDir().mkpath(dir.file(u"echt"_s)));
+    const QString real = dir.file(u"echt/KenoZahlen.tpp"_s);
+    const QString link = dir.file(u"KenoZahlen.tpp"_s);
+    ASSERT_TRUE(test::writeBytes(real, "old"));
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(test::writeBytes(dir.file(u"echt/KenoZahlen.tpp.AbCdEf"_s), "half"));
+    ASSERT_TRUE(
+        test::writeHardLink(dir.file(u"echt/KenoZahlen.tpp.AbCdEf"_s), dir.file(u"echt/.KenoZahlen.tpp.saving"_s)));
+
+    ASSERT_TRUE(writeFileAtomically(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(test::readBytes(real), QByteArray("new"));
+    EXPECT_EQ(QDir(dir.file(u"echt"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"KenoZahlen.tpp"_s});
+}
+
 // ------------------------------------------------------------ same file
 
 TEST(SafeFile, SameFileThroughEveryPathThatLeadsToIt)
