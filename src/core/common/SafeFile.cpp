@@ -167,7 +167,7 @@ bool readWholeFile(const QString &path, QByteArray &content, QString *errorStrin
     if (!file.isSequential()) {
         if (file.size() > maxSize)
             return fail(errorString, tooLargeText(file.size(), maxSize));
-        content.reserve(file.size());
+        content.reserve(file.size() + kReadChunk); // room for the read that finds the end
     }
     // At most one byte beyond the bound: files whose size reads as 0 (devices,
     // pipes, files of /proc) are bounded too.
