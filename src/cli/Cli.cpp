@@ -1,8 +1,10 @@
 #include "cli/Cli.h"
 
 #include "common/GermanFormat.h"
+#include "common/SystemErrors.h"
 #include "draws/DrawHistory.h"
 
+#include <QFileDevice>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,7 +41,9 @@ QString helpText()
     return text;
 }
 
-int runCli(const QStringList &args, CliIo &io)
+namespace {
+
+int runCommand(const QStringList &args, CliIo &io)
 {
     if (args.isEmpty() || args.first() == u"--help"_s || args.first() == u"-h"_s || args.first() == u"help"_s) {
         io.out << helpText();
@@ -57,23 +61,64 @@ int runCli(const QStringList &args, CliIo &io)
         }
         return c.run(rest, io);
     }
-    io.err << u"Unbekannter Befehl: "_s << args.join(u' ') << u"\nHilfe: varnaplex-cli --help\n"_s;
+    io.err << u"Unbekannter Befehl: "_s << excerpt(args.join(u' ')) << u"\nHilfe: varnaplex-cli --help\n"_s;
     return ExitFileError;
 }
 
-bool takeOption(QStringList &args, const QString &name, QString &value)
+} // namespace
+
+int runCli(const QStringList &args, CliIo &io)
 {
-    const qsizetype i = args.indexOf(name);
-    if (i < 0 || i + 1 >= args.size())
-        return false;
-    value = args.at(i + 1);
-    args.remove(i, 2);
-    return true;
+    const int code = runCommand(args, io);
+    // Output that did not arrive (a full disk, a closed pipe) is a failure,
+    // whatever the command found.
+    io.out.flush();
+    if (io.out.status() == QTextStream::Ok)
+        return code;
+    const auto *file = qobject_cast<const QFileDevice *>(io.out.device());
+    const QString reason = file ? fileErrorText(*file) : QString();
+    io.err << u"Die Ausgabe kann nicht geschrieben werden: "_s
+           << (reason.isEmpty() ? fileErrorKindText(QFileDevice::WriteError) : reason) << u'\n';
+    return ExitFileError;
 }
 
-bool takeFlag(QStringList &args, const QString &name)
+std::optional<CommandLine> parseCommandLine(const QStringList &args, const QStringList &valueOptions,
+                                            const QStringList &flagOptions, CliIo &io)
 {
-    return args.removeAll(name) > 0;
+    CommandLine line;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        const bool isValueOption = valueOptions.contains(arg);
+        if (!isValueOption && !flagOptions.contains(arg)) {
+            if (arg.startsWith(u"--"_s)) {
+                io.err << u"Unbekanntes Argument: "_s << excerpt(arg) << u'\n';
+                return std::nullopt;
+            }
+            line.operands.append(arg);
+            continue;
+        }
+        if (line.has(arg)) {
+            io.err << u"Die Option "_s << arg << u" ist mehrfach angegeben.\n"_s;
+            return std::nullopt;
+        }
+        if (!isValueOption) {
+            line.flags.insert(arg);
+            continue;
+        }
+        if (i + 1 >= args.size() || args.at(i + 1).startsWith(u"--"_s)) {
+            io.err << u"Nach der Option "_s << arg << u" fehlt ihr Wert.\n"_s;
+            return std::nullopt;
+        }
+        line.values.insert(arg, args.at(++i));
+    }
+    return line;
+}
+
+bool noOperands(const CommandLine &line, CliIo &io)
+{
+    for (const QString &arg : line.operands)
+        io.err << u"Unbekanntes Argument: "_s << excerpt(arg) << u'\n';
+    return line.operands.isEmpty();
 }
 
 void reportUnreadable(const QString &path, const QString &reason, CliIo &io)
@@ -101,7 +146,7 @@ std::optional<int> chosenDraw(const std::vector<TGewZahlen> &draws, const QStrin
 {
     const std::optional<double> day = parseDateText(text);
     if (!day) {
-        io.err << u"„"_s << text << u"“ ist kein Datum der Form TT.MM.JJJJ.\n"_s;
+        io.err << quoted(text) << u" ist kein Datum der Form TT.MM.JJJJ.\n"_s;
         exitCode = ExitFileError;
         return std::nullopt;
     }

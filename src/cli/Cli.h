@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -44,11 +46,27 @@ std::vector<CliCommand> ticketCommands();
 std::vector<CliCommand> evaluateCommands();
 std::vector<CliCommand> analysisCommands();
 
-// Small helpers shared by the commands.
-// Takes "--name value" out of args; returns false if the option is absent.
-bool takeOption(QStringList &args, const QString &name, QString &value);
-bool takeFlag(QStringList &args, const QString &name);
+// The arguments of one command, split by the options it knows.
+struct CommandLine
+{
+    QHash<QString, QString> values; // "--name value", by name
+    QSet<QString> flags;            // "--name" alone
+    QStringList operands;           // everything else, in order
 
+    bool has(const QString &option) const { return values.contains(option) || flags.contains(option); }
+    QString value(const QString &option) const { return values.value(option); }
+};
+
+// Splits the arguments after the command's name. Every option may be given
+// once; a value option takes the next argument, which must not begin with
+// "--". An option given twice, a value option without its value and an
+// unknown argument beginning with "--" are reported on io.err (nullopt).
+std::optional<CommandLine> parseCommandLine(const QStringList &args, const QStringList &valueOptions,
+                                            const QStringList &flagOptions, CliIo &io);
+// Reports each operand as an unknown argument; true when there is none.
+bool noOperands(const CommandLine &line, CliIo &io);
+
+// Small helpers shared by the commands.
 void reportUnreadable(const QString &path, const QString &reason, CliIo &io);
 // Reads a history file that must exist: at the program's start a missing
 // file only means an empty history, on the command line it is a mistake.

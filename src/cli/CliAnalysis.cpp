@@ -35,62 +35,45 @@ struct AnalysisInput
     int end = -1;
 };
 
-// The options shared by the commands, taken out of the argument list.
-struct PeriodOptions
-{
-    QString history;
-    QString from;
-    QString to;
-    bool hasHistory = false;
-    bool hasFrom = false;
-    bool hasTo = false;
-};
+const QStringList kPeriodOptionNames = {u"--history"_s, u"--from"_s, u"--to"_s};
 
-PeriodOptions takePeriodOptions(QStringList &args)
+// The command's arguments: the period options and the given extra options,
+// --history required, nothing else.
+std::optional<CommandLine> analysisArguments(const QStringList &args, const QStringList &extraOptions, CliIo &io)
 {
-    PeriodOptions o;
-    o.hasHistory = takeOption(args, u"--history"_s, o.history);
-    o.hasFrom = takeOption(args, u"--from"_s, o.from);
-    o.hasTo = takeOption(args, u"--to"_s, o.to);
-    return o;
+    std::optional<CommandLine> line = parseCommandLine(args, kPeriodOptionNames + extraOptions, {}, io);
+    if (!line || !noOperands(*line, io) || !line->has(u"--history"_s))
+        return std::nullopt;
+    return line;
 }
 
 // Reads the history (which must exist) and resolves the period; the
 // defaults are the first and the last draw. Returns an exit code on failure.
-std::optional<int> readInput(const PeriodOptions &options, AnalysisInput &input, CliIo &io)
+std::optional<int> readInput(const CommandLine &line, AnalysisInput &input, CliIo &io)
 {
-    if (!readHistoryFile(options.history, input.draws, io))
+    const QString history = line.value(u"--history"_s);
+    if (!readHistoryFile(history, input.draws, io))
         return ExitFileError;
     if (input.draws.empty()) {
-        io.err << u"Die Ziehungsliste „"_s << options.history << u"“ ist leer.\n"_s;
+        io.err << u"Die Ziehungsliste „"_s << history << u"“ ist leer.\n"_s;
         return ExitProblem;
     }
     input.start = 0;
     input.end = int(input.draws.size()) - 1;
     int exitCode = ExitOk;
-    if (options.hasFrom) {
-        const std::optional<int> start = chosenDraw(input.draws, options.from, exitCode, io);
+    if (line.has(u"--from"_s)) {
+        const std::optional<int> start = chosenDraw(input.draws, line.value(u"--from"_s), exitCode, io);
         if (!start)
             return exitCode;
         input.start = *start;
     }
-    if (options.hasTo) {
-        const std::optional<int> end = chosenDraw(input.draws, options.to, exitCode, io);
+    if (line.has(u"--to"_s)) {
+        const std::optional<int> end = chosenDraw(input.draws, line.value(u"--to"_s), exitCode, io);
         if (!end)
             return exitCode;
         input.end = *end;
     }
     return std::nullopt;
-}
-
-// Checks that --history was given and nothing unknown is left over.
-bool argumentsComplete(const PeriodOptions &options, const QStringList &rest, CliIo &io)
-{
-    if (!options.hasHistory)
-        return false;
-    for (const QString &arg : rest)
-        io.err << u"Unbekanntes Argument: "_s << arg << u'\n';
-    return rest.isEmpty();
 }
 
 // A whole number within [low, high], or nullopt after a message.
@@ -100,8 +83,8 @@ std::optional<int> numberOption(const QString &name, const QString &text, int lo
     const int value = text.trimmed().toInt(&ok);
     if (ok && value >= low && value <= high)
         return value;
-    io.err << name << u" muss eine Zahl von "_s << low << u" bis "_s << high << u" sein, nicht „"_s << text
-           << u"“.\n"_s;
+    io.err << name << u" muss eine Zahl von "_s << low << u" bis "_s << high << u" sein, nicht "_s << quoted(text)
+           << u".\n"_s;
     return std::nullopt;
 }
 
@@ -113,12 +96,11 @@ void reportRefusal(const QString &message, CliIo &io)
 int stats(const QStringList &arguments, CliIo &io)
 {
     const QString command = u"stats"_s;
-    QStringList args = arguments;
-    const PeriodOptions options = takePeriodOptions(args);
-    if (!argumentsComplete(options, args, io))
+    const std::optional<CommandLine> line = analysisArguments(arguments, {}, io);
+    if (!line)
         return usageError(command, kStatsUsage, io);
     AnalysisInput input;
-    if (const std::optional<int> failed = readInput(options, input, io))
+    if (const std::optional<int> failed = readInput(*line, input, io))
         return *failed;
     if (!isStatisticsPeriod(input.start, input.end, int(input.draws.size()))) {
         reportRefusal(periodRefusalMessage(), io);
@@ -155,17 +137,14 @@ void printRankingList(const QString &title, const std::vector<RankedCombination>
 int rank(const QStringList &arguments, CliIo &io)
 {
     const QString command = u"rank"_s;
-    QStringList args = arguments;
-    QString sizeText;
-    const bool hasSize = takeOption(args, u"--k"_s, sizeText);
-    const PeriodOptions options = takePeriodOptions(args);
-    if (!argumentsComplete(options, args, io) || !hasSize)
+    const std::optional<CommandLine> line = analysisArguments(arguments, {u"--k"_s}, io);
+    if (!line || !line->has(u"--k"_s))
         return usageError(command, kRankUsage, io);
-    const std::optional<int> size = numberOption(u"--k"_s, sizeText, kMinRankingSize, kMaxRankingSize, io);
+    const std::optional<int> size = numberOption(u"--k"_s, line->value(u"--k"_s), kMinRankingSize, kMaxRankingSize, io);
     if (!size)
         return usageError(command, kRankUsage, io);
     AnalysisInput input;
-    if (const std::optional<int> failed = readInput(options, input, io))
+    if (const std::optional<int> failed = readInput(*line, input, io))
         return *failed;
 
     RankingRequest request;
@@ -195,7 +174,7 @@ std::optional<NumberSet> selectionOption(const QString &text, CliIo &io)
         bool ok = false;
         const int n = part.trimmed().toInt(&ok);
         if (!ok || !isKenoNumber(n)) {
-            io.err << u"--numbers: „"_s << part << u"“ ist keine Zahl von 1 bis 70.\n"_s;
+            io.err << u"--numbers: "_s << quoted(part) << u" ist keine Zahl von 1 bis 70.\n"_s;
             return std::nullopt;
         }
         if (selection.contains(n)) {
@@ -210,28 +189,24 @@ std::optional<NumberSet> selectionOption(const QString &text, CliIo &io)
 int search(const QStringList &arguments, CliIo &io)
 {
     const QString command = u"search"_s;
-    QStringList args = arguments;
-    QString numbersText;
-    QString sizeText;
-    const bool hasNumbers = takeOption(args, u"--numbers"_s, numbersText);
-    const bool hasSize = takeOption(args, u"--k"_s, sizeText);
-    const PeriodOptions options = takePeriodOptions(args);
-    if (!argumentsComplete(options, args, io) || !hasNumbers)
+    const std::optional<CommandLine> line = analysisArguments(arguments, {u"--numbers"_s, u"--k"_s}, io);
+    if (!line || !line->has(u"--numbers"_s))
         return usageError(command, kSearchUsage, io);
-    const std::optional<NumberSet> selection = selectionOption(numbersText, io);
+    const std::optional<NumberSet> selection = selectionOption(line->value(u"--numbers"_s), io);
     if (!selection)
         return usageError(command, kSearchUsage, io);
     SearchRequest request;
     request.selection = *selection;
-    if (hasSize) {
-        const std::optional<int> size = numberOption(u"--k"_s, sizeText, kMinSearchSize, kMaxSearchSize, io);
+    if (line->has(u"--k"_s)) {
+        const std::optional<int> size
+            = numberOption(u"--k"_s, line->value(u"--k"_s), kMinSearchSize, kMaxSearchSize, io);
         if (!size)
             return usageError(command, kSearchUsage, io);
         request.mode = SearchMode::Combinations;
         request.size = *size;
     }
     AnalysisInput input;
-    if (const std::optional<int> failed = readInput(options, input, io))
+    if (const std::optional<int> failed = readInput(*line, input, io))
         return *failed;
     request.start = input.start;
     request.end = input.end;

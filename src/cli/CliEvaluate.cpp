@@ -60,44 +60,32 @@ void printResult(const EvaluationResult &result, CliIo &io)
 
 int evaluate(const QStringList &arguments, CliIo &io)
 {
-    QStringList args = arguments;
-    QString historyPath;
-    QString fromText;
-    QString toText;
-    const bool hasHistory = takeOption(args, u"--history"_s, historyPath);
-    const bool hasFrom = takeOption(args, u"--from"_s, fromText);
-    const bool bis = takeOption(args, u"--to"_s, toText);
-    const bool all = takeFlag(args, u"--all"_s);
-    if (!hasHistory || !hasFrom)
+    const std::optional<CommandLine> line
+        = parseCommandLine(arguments, {u"--history"_s, u"--from"_s, u"--to"_s}, {u"--all"_s}, io);
+    if (!line || !line->has(u"--history"_s) || !line->has(u"--from"_s))
         return usageError(io);
-    for (const QString &arg : std::as_const(args)) {
-        if (arg.startsWith(u"--"_s)) {
-            io.err << u"Unbekannte Option: "_s << arg << u'\n';
-            return usageError(io);
-        }
-    }
-    if (args.isEmpty()) {
+    if (line->operands.isEmpty()) {
         io.err << nothingToEvaluateMessage() << u'\n';
         return usageError(io);
     }
 
     std::vector<TGewZahlen> draws;
     std::vector<EvaluationTicket> tickets;
-    if (!readHistoryFile(historyPath, draws, io) || !readTickets(args, tickets, io))
+    if (!readHistoryFile(line->value(u"--history"_s), draws, io) || !readTickets(line->operands, tickets, io))
         return ExitFileError;
 
     int exitCode = ExitOk;
     EvaluationChoice choice;
-    choice.bis = bis;
-    choice.allTickets = all;
+    choice.bis = line->has(u"--to"_s);
+    choice.allTickets = line->has(u"--all"_s);
     // The ticket opened last is the active tab.
     choice.activeTicket = int(tickets.size()) - 1;
-    const std::optional<int> start = chosenDraw(draws, fromText, exitCode, io);
+    const std::optional<int> start = chosenDraw(draws, line->value(u"--from"_s), exitCode, io);
     if (!start)
         return exitCode;
     choice.start = *start;
-    if (bis) {
-        const std::optional<int> end = chosenDraw(draws, toText, exitCode, io);
+    if (choice.bis) {
+        const std::optional<int> end = chosenDraw(draws, line->value(u"--to"_s), exitCode, io);
         if (!end)
             return exitCode;
         choice.end = *end;

@@ -21,38 +21,43 @@ bool hasArgumentCount(const QStringList &args, qsizetype count, const QString &u
     return false;
 }
 
-// Reads a whole input file. A missing file is an error here, unlike at the
-// program's start, where it only means an empty history.
-bool readInputFile(const QString &path, QByteArray &bytes, CliIo &io)
+// Reads a whole input file of at most maxSize bytes. A missing file is an
+// error here, unlike at the program's start, where it only means an empty
+// history.
+bool readInputFile(const QString &path, qint64 maxSize, ReadableFiles files, QByteArray &bytes, CliIo &io)
 {
     if (!QFileInfo::exists(path)) {
         io.err << u"Die Datei „"_s << path << u"“ gibt es nicht.\n"_s;
         return false;
     }
     QString error;
-    if (!readWholeFile(path, bytes, &error)) {
-        io.err << u"Die Datei „"_s << path << u"“ kann nicht gelesen werden: "_s << error << u'\n';
+    if (!readWholeFile(path, bytes, &error, maxSize, files)) {
+        reportUnreadable(path, error, io);
         return false;
     }
     return true;
 }
 
 // The single argument of export-csv and check: a history file, read whole.
-bool readHistoryArgument(const QStringList &args, const QString &usage, std::vector<TGewZahlen> &draws, CliIo &io)
+bool readHistoryArgument(const QStringList &args, const QString &usage, QByteArray &bytes, CliIo &io)
 {
-    QByteArray bytes;
-    if (!hasArgumentCount(args, 1, usage, io) || !readInputFile(args.at(0), bytes, io))
-        return false;
-    draws = decodeDraws(bytes);
-    return true;
+    return hasArgumentCount(args, 1, usage, io)
+        && readInputFile(args.at(0), kMaxHistoryFileSize, ReadableFiles::RegularOnly, bytes, io);
 }
 
 int importCsv(const QStringList &args, CliIo &io)
 {
     if (!hasArgumentCount(args, 2, u"history import-csv EIN.csv AUS.tpp"_s, io))
         return ExitFileError;
+    // Writing would replace the input before it is read again.
+    if (isSameFile(args.at(0), args.at(1))) {
+        io.err << u"„"_s << args.at(1) << u"“ ist die Eingabedatei „"_s << args.at(0)
+               << u"“ selbst und würde überschrieben. Nichts geschrieben.\n"_s;
+        return ExitFileError;
+    }
     QByteArray content;
-    if (!readInputFile(args.at(0), content, io))
+    // Text may also come through a pipe, as "<(…)" hands it over.
+    if (!readInputFile(args.at(0), kMaxDrawCsvSize, ReadableFiles::PipesToo, content, io))
         return ExitFileError;
     std::vector<TGewZahlen> draws;
     QString error;
@@ -70,24 +75,33 @@ int importCsv(const QStringList &args, CliIo &io)
 
 int exportCsv(const QStringList &args, CliIo &io)
 {
-    std::vector<TGewZahlen> draws;
-    if (!readHistoryArgument(args, u"history export-csv EIN.tpp"_s, draws, io))
+    QByteArray bytes;
+    if (!readHistoryArgument(args, u"history export-csv EIN.tpp"_s, bytes, io))
         return ExitFileError;
-    io.out << formatDrawCsv(draws);
+    io.out << formatDrawCsv(decodeDraws(bytes));
     return ExitOk;
 }
 
 int checkHistory(const QStringList &args, CliIo &io)
 {
-    std::vector<TGewZahlen> draws;
-    if (!readHistoryArgument(args, u"history check EIN.tpp"_s, draws, io))
+    QByteArray bytes;
+    if (!readHistoryArgument(args, u"history check EIN.tpp"_s, bytes, io))
         return ExitFileError;
-    const std::vector<HistoryProblem> problems = findHistoryProblems(draws);
-    for (const HistoryProblem &p : problems)
-        io.out << problemText(p) << u'\n';
-    io.out << formatInteger(qint64(draws.size())) << u" draws, "_s << formatInteger(qint64(problems.size()))
-           << u" problems\n"_s;
-    return problems.empty() ? ExitOk : ExitProblem;
+    const std::vector<TGewZahlen> draws = decodeDraws(bytes);
+    // Printed as found: a badly damaged file has millions of faults.
+    qint64 problems = 0;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        for (const HistoryProblem &p : findDrawProblems(draws, i)) {
+            io.out << problemText(p) << u'\n';
+            ++problems;
+        }
+    }
+    if (const QString partial = partialRecordProblem(bytes.size()); !partial.isEmpty()) {
+        io.out << partial << u'\n';
+        ++problems;
+    }
+    io.out << formatInteger(qint64(draws.size())) << u" draws, "_s << formatInteger(problems) << u" problems\n"_s;
+    return problems == 0 ? ExitOk : ExitProblem;
 }
 
 } // namespace
@@ -101,7 +115,8 @@ std::vector<CliCommand> historyCommands()
          u"angegebenen Reihenfolge; Plus 5 ist leer oder genau fünf Ziffern. Eine erste Zeile, die nicht\n"
          u"mit einer Ziffer beginnt, ist eine Kopfzeile; leere Zeilen am Ende sind erlaubt.\n"
          u"Die erste fehlerhafte Zeile bricht ab (Meldung mit Zeilennummer, Rückgabewert 1); dann wird\n"
-         u"nichts geschrieben und eine vorhandene AUS.tpp bleibt, wie sie war."_s,
+         u"nichts geschrieben und eine vorhandene AUS.tpp bleibt, wie sie war. AUS.tpp darf nicht\n"
+         u"EIN.csv selbst sein, auch nicht über einen anderen Pfad oder eine Verknüpfung (Rückgabewert 2)."_s,
          &importCsv},
         {u"history export-csv"_s, u"EIN.tpp"_s,
          u"Gibt die Ziehungen einer Ziehungsdatei in Dateireihenfolge als Text aus: die Kopfzeile\n"
@@ -110,8 +125,10 @@ std::vector<CliCommand> historyCommands()
          &exportCsv},
         {u"history check"_s, u"EIN.tpp"_s,
          u"Prüft eine Ziehungsdatei. Je Problem eine Zeile (Nummer der Ziehung ab 1, Datum, Befund):\n"
-         u"Zahl außerhalb von 1 bis 70, Zahl mehrfach, Plus 5 nicht genau fünf Ziffern, Datum nicht nach\n"
-         u"dem der vorigen Ziehung. Ein leeres Plus 5 ist kein Problem (die mitgelieferte Historie hat keins).\n"
+         u"Zahl außerhalb von 1 bis 70, Zahl mehrfach, Plus 5 nicht genau fünf Ziffern, Datum außerhalb\n"
+         u"von 01.01.0001 bis 31.12.9999 (als TT.MM.JJJJ nicht darstellbar), Datum nicht nach dem der vorigen\n"
+         u"Ziehung. Ein leeres Plus 5 ist kein Problem (die mitgelieferte Historie hat keins).\n"
+         u"Bytes am Dateiende, die keine ganze Ziehung ergeben, meldet eine Zeile „Dateiende: …“.\n"
          u"Zuletzt die Zeile „N draws, M problems“ (N und M im deutschen Zahlenformat, z. B. 1.457).\n"
          u"Rückgabewert 0 ohne Probleme, 1 mit Problemen."_s,
          &checkHistory},

@@ -20,7 +20,7 @@ int showTicket(const QStringList &args, CliIo &io)
     const QString &path = args.first();
     QByteArray bytes;
     QString reason;
-    if (!readWholeFile(path, bytes, &reason)) {
+    if (!readWholeFile(path, bytes, &reason, kMaxTicketFileSize)) {
         io.err << u"Die Schein-Datei \""_s << path << u"\" kann nicht gelesen werden: "_s << reason << u'\n';
         return ExitFileError;
     }

@@ -3,10 +3,13 @@
 #include "app/Folders.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <bit>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace vx::test {
 
@@ -41,6 +44,20 @@ QByteArray readBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeHardLink(const QString &existing, const QString &link)
+{
+    std::error_code error;
+    std::filesystem::create_hard_link(QFileInfo(existing).filesystemFilePath(), QFileInfo(link).filesystemFilePath(),
+                                      error);
+    return !error;
+}
+
+bool writeSparseFile(const QString &path, qint64 size)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.resize(size);
 }
 
 Bytes &Bytes::u8(int offset, std::uint8_t value)

@@ -27,6 +27,12 @@ QString realDrawsCsvPath();
 
 bool writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray readBytes(const QString &path);
+// A second name for an existing file.
+bool writeHardLink(const QString &existing, const QString &link);
+// A file of the given size that uses no disk space (all zero bytes).
+bool writeSparseFile(const QString &path, qint64 size);
+// 1.5 GB: far too large for any file of the program.
+inline constexpr qint64 kHugeFileSize = 1536LL * 1024 * 1024;
 
 // Hand-built bytes: start from n zero bytes and poke values at offsets.
 class Bytes

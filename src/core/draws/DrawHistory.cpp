@@ -37,7 +37,7 @@ bool KenoZahlenLesen(const QString &path, DrawHistory &history, QString *errorSt
     bool complete = true;
     if (QFileInfo::exists(path)) {
         QByteArray bytes;
-        complete = readWholeFile(path, bytes, errorString);
+        complete = readWholeFile(path, bytes, errorString, kMaxHistoryFileSize);
         // After a read error the records read before it stay.
         const std::vector<TGewZahlen> read = decodeDraws(bytes);
         history.draws.insert(history.draws.end(), read.begin(), read.end());

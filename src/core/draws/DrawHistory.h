@@ -31,6 +31,9 @@ struct PeriodSets
     std::vector<NumberSet> sets;
 };
 
+// The largest history file read: over a thousand years of daily draws.
+inline constexpr qint64 kMaxHistoryFileSize = 16 * 1024 * 1024;
+
 // Record-level encoding of the history file. Decoding ignores a trailing
 // partial record.
 std::vector<TGewZahlen> decodeDraws(const QByteArray &bytes);
@@ -38,7 +41,8 @@ QByteArray encodeDraws(const std::vector<TGewZahlen> &draws);
 
 // Appends the records of the file to the history and sizes the repeater
 // counts. A missing file leaves the history empty and is no error; a file
-// that cannot be read returns false with the reason.
+// that cannot be read, or one above kMaxHistoryFileSize, returns false with
+// the reason.
 bool KenoZahlenLesen(const QString &path, DrawHistory &history, QString *errorString = nullptr);
 // Rebuilds the number sets and the repeater counts.
 void MengenBilden(DrawHistory &history);

@@ -2,6 +2,7 @@
 
 #include "common/BinaryIo.h"
 #include "common/SafeFile.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsRecord.h"
 
 #include <QFileInfo>
@@ -111,7 +112,7 @@ private:
 std::optional<QByteArray> readValue(const QString &path, QStringView section, QStringView key)
 {
     QByteArray bytes;
-    if (!QFileInfo::exists(path) || !readWholeFile(path, bytes))
+    if (!QFileInfo::exists(path) || !readWholeFile(path, bytes, nullptr, kMaxSettingsFileSize))
         return std::nullopt;
     const Location at = IniText(bytes).locate(section, key);
     if (at.key < 0)
@@ -223,7 +224,7 @@ bool IniFile::writeValue(QStringView section, QStringView key, const QByteArray 
     }
     QByteArray bytes;
     // An existing file that cannot be read is not replaced.
-    const bool ok = (!QFileInfo::exists(m_path) || readWholeFile(m_path, bytes))
+    const bool ok = (!QFileInfo::exists(m_path) || readWholeFile(m_path, bytes, nullptr, kMaxSettingsFileSize))
         && writeFileAtomically(m_path, withValue(bytes, section, key, value));
     if (!ok && errorString)
         *errorString = u"In "_s + m_path + u" kann nicht geschrieben werden"_s;

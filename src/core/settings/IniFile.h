@@ -31,8 +31,9 @@ bool hasSettingsRecord(const QByteArray &fileBytes);
 // the first matching key in it count. Lines starting with ';' are comments.
 // Names and values are trimmed of surrounding blanks.
 //
-// Reads return the default for a missing file, section or key, and for an
-// integer value that does not parse. Writes replace the value of the key's
+// Reads return the default for a missing file, section or key, for a file
+// that cannot be read or is above kMaxSettingsFileSize, and for an integer
+// value that does not parse. Writes replace the value of the key's
 // line, or add the key at the end of its section, or add the section at the
 // end of the file; every other byte, the record above all, stays as it was.
 // A missing file is created with INI text only. Writes go through a

@@ -57,7 +57,7 @@ TEinstellungen decodeSettings(const char *bytes)
 bool EinstellungenLesen(const QString &path, TEinstellungen &record, QString *errorString)
 {
     QByteArray bytes;
-    if (!readWholeFile(path, bytes, errorString))
+    if (!readWholeFile(path, bytes, errorString, kMaxSettingsFileSize))
         return false;
     if (hasSettingsRecord(bytes))
         record = decodeSettings(bytes.constData());
@@ -67,7 +67,7 @@ bool EinstellungenLesen(const QString &path, TEinstellungen &record, QString *er
 bool EinstellungenSchreiben(const QString &path, const TEinstellungen &record, QString *errorString)
 {
     QByteArray bytes;
-    if (QFileInfo::exists(path) && !readWholeFile(path, bytes, errorString))
+    if (QFileInfo::exists(path) && !readWholeFile(path, bytes, errorString, kMaxSettingsFileSize))
         return false;
     const QByteArray iniText = hasSettingsRecord(bytes) ? bytes.sliced(TEinstellungen::Size) : bytes;
     return writeFileAtomically(path, encodeSettings(record) + iniText, errorString);

@@ -10,6 +10,9 @@
 
 namespace vx {
 
+// The largest settings file read: the record and a few lines of INI text.
+inline constexpr qint64 kMaxSettingsFileSize = 1024 * 1024;
+
 QByteArray encodeSettings(const TEinstellungen &record);
 // Decodes the record from TEinstellungen::Size bytes.
 TEinstellungen decodeSettings(const char *bytes);
@@ -17,7 +20,8 @@ TEinstellungen decodeSettings(const char *bytes);
 // Reads the record from the start of the settings file. A file that holds
 // no record (shorter than the record, or INI text only; see
 // hasSettingsRecord) leaves the record unchanged and is no error. A missing
-// or unreadable file returns false with the reason.
+// or unreadable file, or one above kMaxSettingsFileSize, returns false with
+// the reason.
 bool EinstellungenLesen(const QString &path, TEinstellungen &record, QString *errorString = nullptr);
 // Writes the record as the first bytes of the settings file, through a
 // temporary file. The INI text of the file is kept behind the record: the

@@ -81,7 +81,7 @@ void convertOldTicketInPlace(const QString &path, const TSchein &converted)
 bool ScheinLesen(const QString &path, TSchein &ticket, QString *errorString)
 {
     QByteArray bytes;
-    if (!readWholeFile(path, bytes, errorString))
+    if (!readWholeFile(path, bytes, errorString, kMaxTicketFileSize))
         return false;
     if (bytes.size() < kOldTicketFileLimit) {
         ticket = convertOldTicketFile(bytes);

@@ -22,6 +22,8 @@ namespace vx {
 // out of the entry flags, and ScheinPruefen treats a stake code outside
 // 1..4 like a missing stake.
 
+// The largest ticket file read; every writer makes one record of 79 bytes.
+inline constexpr qint64 kMaxTicketFileSize = 1024 * 1024;
 // Files under this size are of the old layout.
 inline constexpr int kOldTicketFileLimit = 70;
 // The old record: Z (60), kenotyp (6), one stake code (1), plus (6), mit (1).
@@ -46,8 +48,9 @@ TSchein convertOldTicketFile(const QByteArray &bytes);
 // record is written under the old path. The original is never overwritten:
 // when the copy cannot be made (for instance a file of that name is already
 // there) or the converted record cannot be written, the file stays as it
-// was and simply reads as the empty ticket. A missing or unreadable file
-// returns false with the reason and leaves the ticket unchanged.
+// was and simply reads as the empty ticket. A missing or unreadable file, or
+// one above kMaxTicketFileSize, returns false with the reason and leaves the
+// ticket unchanged.
 bool ScheinLesen(const QString &path, TSchein &ticket, QString *errorString = nullptr);
 // Creates or replaces the file with the one record, through a temporary file.
 bool ScheinSchreiben(const QString &path, const TSchein &ticket, QString *errorString = nullptr);

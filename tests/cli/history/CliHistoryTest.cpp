@@ -1,6 +1,9 @@
 #include "HistoryTestData.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,13 @@ std::vector<BadCsvCase> badCsvCases()
     const QString g = firstLine() + u'\n';
     return {
         {"ImpossibleDate", h + g + firstLineWith(0, u"31.02.2022"_s), 3, u"„31.02.2022“ ist kein Datum"_s},
+        // A year before 1 would come back from an export as a date no import reads.
+        {"YearBeforeOne", h + firstLineWith(0, u"01.01.-0001"_s), 2, u"„01.01.-0001“ ist kein Datum"_s},
+        {"HugeDate", h + firstLineWith(0, QString(10'000'000, u'9')), 2, u"„"_s + QString(40, u'9') + u"…“ ist kein"_s},
+        {"HugeNumber", h + firstLineWith(3, QString(10'000'000, u'x')), 2,
+         u"3. Zahl: „"_s + QString(40, u'x') + u"…“ ist keine Zahl"_s},
+        {"HugePlus5", h + firstLine() + u';' + QString(10'000'000, u'7'), 2,
+         u"Plus 5 „"_s + QString(40, u'7') + u"…“ ist weder"_s},
         {"ShortDateWithoutHeader", firstLineWith(0, u"3.1.2022"_s) + u'\n' + g, 1, u"„3.1.2022“ ist kein Datum"_s},
         {"NineteenNumbers", h + firstLine().section(u';', 0, 19), 2, u"19 Zahlen statt 20"_s},
         {"ExtraField", h + firstLine() + u";12345;7"_s, 2, u"22 Felder nach dem Datum"_s},
@@ -82,6 +92,7 @@ TEST_P(ImportBadCsv, StopsWithLineAndReasonAndWritesNothing)
             EXPECT_TRUE(r.err.contains(u"Zeile %1:"_s.arg(c.line))) << r.err.toStdString();
         else
             EXPECT_FALSE(r.err.contains(u"Zeile"_s)) << r.err.toStdString();
+        EXPECT_LT(r.err.size(), 300) << "a message quotes a short piece of the field";
     }
     EXPECT_EQ(readBytes(existing), old);
     EXPECT_FALSE(QFile::exists(fresh));
@@ -220,6 +231,7 @@ std::vector<CheckCase> checkCases()
     const QByteArray good1 = recordBytes(kFirstDay, kFirstNumbers);
     const QByteArray good2 = recordBytes(kFirstDay + 1, kSecondNumbers, "12345");
     const double day2 = kFirstDay + 1;
+    const QString noDate = u"Ziehung 2 vom ??.??.????: Datum liegt nicht zwischen 01.01.0001 und 31.12.9999"_s;
     return {
         {"CleanWithAndWithoutPlus5", good1, good2, {}},
         {"OutOfRange",
@@ -257,6 +269,22 @@ std::vector<CheckCase> checkCases()
           u"Ziehung 2 vom 03.01.2022: Zahl 5 kommt 2-mal vor"_s,
           u"Ziehung 2 vom 03.01.2022: Plus 5 „123“ hat nicht genau fünf Ziffern"_s,
           u"Ziehung 2 vom 03.01.2022: Datum liegt nicht nach dem der vorigen Ziehung (03.01.2022)"_s}},
+        // Dates that dd.mm.yyyy cannot show: an export would write "??.??.????"
+        // or a year no import reads. The order is judged between shown dates only.
+        {"DateNotANumber", good1, recordBytes(std::numeric_limits<double>::quiet_NaN(), kSecondNumbers), {noDate}},
+        {"DateInfinite", good1, recordBytes(std::numeric_limits<double>::infinity(), kSecondNumbers), {noDate}},
+        {"DateInTheYear10000", good1, recordBytes(2958466.0, kSecondNumbers), {noDate}},
+        {"DateBeforeTheYearOne", good1, recordBytes(-693594.0, kSecondNumbers), {noDate}},
+        {"FirstDateNotShown",
+         recordBytes(-1.0e12, kFirstNumbers),
+         good2,
+         {u"Ziehung 1 vom ??.??.????: Datum liegt nicht zwischen 01.01.0001 und 31.12.9999"_s}},
+        {"LastDayOfTheYear9999", good1, recordBytes(2958465.0, kSecondNumbers), {}},
+        // Readers ignore the bytes, but they are no draw.
+        {"TrailingPartialRecord",
+         good1 + good2,
+         QByteArray(7, '\x01'),
+         {u"Dateiende: die letzten 7 Byte ergeben keine ganze Ziehung (40 Byte) und werden nicht gelesen"_s}},
     };
 }
 
@@ -302,6 +330,7 @@ struct FailureCase
 {
     const char *name;
     QStringList args; // "@" stands for the temporary folder
+    QString reason;   // part of the message, if given
 };
 
 class FileOrUsageError : public ::testing::TestWithParam<FailureCase>
@@ -312,27 +341,69 @@ TEST_P(FileOrUsageError, ExitsWithTwoAndSaysWhy)
 {
     TempDataFolder dir;
     ASSERT_TRUE(writeBytes(dir.file(u"good.csv"_s), utf8(firstLine())));
+    ASSERT_TRUE(writeSparseFile(dir.file(u"huge.tpp"_s), kHugeFileSize));
     QStringList args = GetParam().args;
     for (QString &a : args)
         a.replace(u"@"_s, dir.path());
     const CliResult r = runTool(args);
     EXPECT_EQ(r.code, 2);
     EXPECT_FALSE(r.err.isEmpty());
+    EXPECT_TRUE(r.err.contains(GetParam().reason)) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileOrUsageError,
-    ::testing::Values(FailureCase{"ExportMissing", {u"history"_s, u"export-csv"_s, u"@missing.tpp"_s}},
-                      FailureCase{"CheckMissing", {u"history"_s, u"check"_s, u"@missing.tpp"_s}},
-                      FailureCase{"CheckFolder", {u"history"_s, u"check"_s, u"@"_s}},
-                      FailureCase{"ImportMissing", {u"history"_s, u"import-csv"_s, u"@no.csv"_s, u"@o.tpp"_s}},
-                      FailureCase{"ImportIntoMissingFolder",
-                                  {u"history"_s, u"import-csv"_s, u"@good.csv"_s, u"@no/such/o.tpp"_s}},
-                      FailureCase{"ImportOneArgument", {u"history"_s, u"import-csv"_s, u"@good.csv"_s}},
-                      FailureCase{"CheckTwoArguments", {u"history"_s, u"check"_s, u"@a"_s, u"@b"_s}},
-                      FailureCase{"ExportNoArgument", {u"history"_s, u"export-csv"_s}}),
+    ::testing::Values(
+        FailureCase{"ExportMissing", {u"history"_s, u"export-csv"_s, u"@missing.tpp"_s}},
+        FailureCase{"CheckMissing", {u"history"_s, u"check"_s, u"@missing.tpp"_s}},
+        FailureCase{"CheckFolder", {u"history"_s, u"check"_s, u"@"_s}, u": Das ist ein Ordner\n"_s},
+        FailureCase{"ImportMissing", {u"history"_s, u"import-csv"_s, u"@no.csv"_s, u"@o.tpp"_s}},
+        FailureCase{"ImportIntoMissingFolder",
+                    {u"history"_s, u"import-csv"_s, u"@good.csv"_s, u"@no/such/o.tpp"_s},
+                    u": Datei oder Ordner nicht gefunden\n"_s},
+        // Refused before they are read into memory.
+        FailureCase{"CheckHugeFile",
+                    {u"history"_s, u"check"_s, u"@huge.tpp"_s},
+                    u": Zu groß: 1.610.612.736 Byte, höchstens 16.777.216 Byte sind erlaubt\n"_s},
+        FailureCase{"ExportDevZero", {u"history"_s, u"export-csv"_s, u"/dev/zero"_s}, u": Keine gewöhnliche Datei"_s},
+        FailureCase{"ImportHugeFile",
+                    {u"history"_s, u"import-csv"_s, u"@huge.tpp"_s, u"@o.tpp"_s},
+                    u": Zu groß: 1.610.612.736 Byte, höchstens 67.108.864 Byte sind erlaubt\n"_s},
+        FailureCase{"ImportDevZero",
+                    {u"history"_s, u"import-csv"_s, u"/dev/zero"_s, u"@o.tpp"_s},
+                    u": Zu groß: mehr als 67.108.864 Byte\n"_s},
+        FailureCase{"ImportOneArgument", {u"history"_s, u"import-csv"_s, u"@good.csv"_s}},
+        FailureCase{"CheckTwoArguments", {u"history"_s, u"check"_s, u"@a"_s, u"@b"_s}},
+        FailureCase{"ExportNoArgument", {u"history"_s, u"export-csv"_s}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The output file must not be the input: it would be replaced by binary
+// records before anyone noticed.
+TEST(ImportIntoItsOwnInput, IsRefusedWhateverPathLeadsToIt)
+{
+    TempDataFolder dir;
+    const QString in = dir.file(u"in.csv"_s);
+    const QByteArray csv = utf8(kHeader + u'\n' + firstLine() + u'\n');
+    ASSERT_TRUE(writeBytes(in, csv));
+    ASSERT_TRUE(QDir().mkpath(dir.file(u"sub"_s)));
+    ASSERT_TRUE(QFile::link(in, dir.file(u"link.tpp"_s)));
+    ASSERT_TRUE(writeHardLink(in, dir.file(u"hard.tpp"_s)));
+
+    for (const QString &out : {in, dir.file(u"sub/../in.csv"_s), dir.file(u"link.tpp"_s), dir.file(u"hard.tpp"_s)}) {
+        SCOPED_TRACE(out.toStdString());
+        const CliResult r = runTool({u"history"_s, u"import-csv"_s, in, out});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err,
+                  u"„"_s + out + u"“ ist die Eingabedatei „"_s + in
+                      + u"“ selbst und würde überschrieben. Nichts geschrieben.\n"_s);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(readBytes(in), csv);
+    }
+    // A copy is another file.
+    ASSERT_TRUE(writeBytes(dir.file(u"copy.csv"_s), csv));
+    EXPECT_EQ(runTool({u"history"_s, u"import-csv"_s, in, dir.file(u"copy.csv"_s)}).code, 0);
+}
 
 TEST(Help, ExplainsEveryHistoryCommand)
 {

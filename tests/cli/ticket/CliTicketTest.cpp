@@ -1,6 +1,7 @@
 #include "cli/CliRunner.h"
 
 #include "support/TestSupport.h"
+#include "tickets/TicketFile.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,8 @@ TEST(CliTicketShow, UnreadableFileOrWrongUseEndsWithCodeTwo)
 {
     test::TempDataFolder dir;
     const QString missing = dir.file(u"fehlt.qtk"_s);
+    const QString huge = dir.file(u"Riesig.qtk"_s); // just above the largest ticket file read
+    ASSERT_TRUE(test::writeSparseFile(huge, kMaxTicketFileSize + 1));
     const struct
     {
         QStringList args;
@@ -63,6 +66,10 @@ TEST(CliTicketShow, UnreadableFileOrWrongUseEndsWithCodeTwo)
         {{u"ticket"_s, u"show"_s, missing}, u"Die Schein-Datei \""_s + missing + u"\" kann nicht gelesen werden: "_s},
         {{u"ticket"_s, u"show"_s, dir.path()},
          u"Die Schein-Datei \""_s + dir.path() + u"\" kann nicht gelesen werden: "_s},
+        {{u"ticket"_s, u"show"_s, huge},
+         u"Die Schein-Datei \""_s + huge + u"\" kann nicht gelesen werden: Zu groß: 1.048.577 Byte"_s},
+        {{u"ticket"_s, u"show"_s, u"/dev/zero"_s},
+         u"Die Schein-Datei \"/dev/zero\" kann nicht gelesen werden: Keine gewöhnliche Datei"_s},
         {{u"ticket"_s, u"show"_s}, u"Aufruf: varnaplex-cli ticket show DATEI.qtk"_s},
         {{u"ticket"_s, u"show"_s, missing, missing}, u"Aufruf: varnaplex-cli ticket show DATEI.qtk"_s},
     };

@@ -65,6 +65,37 @@ TEST(Dates, DayCountsSince30December1899)
     EXPECT_EQ(dateText(std::numeric_limits<double>::quiet_NaN()), u"??.??.????"_s);
 }
 
+// dd.mm.yyyy holds the years 1 to 9999: other days are neither shown as a
+// date nor read from one, so every shown date reads back.
+TEST(Dates, OnlyYearsOneToNineThousandNineHundredNinetyNine)
+{
+    const double first = -693593.0; // 01.01.0001
+    const double last = 2958465.0;  // 31.12.9999
+    EXPECT_EQ(dateText(first), u"01.01.0001"_s);
+    EXPECT_EQ(dateText(last + 0.5), u"31.12.9999"_s);
+    EXPECT_EQ(parseDateText(u"01.01.0001"_s), first);
+    EXPECT_EQ(parseDateText(u"31.12.9999"_s), last);
+    for (double outside : {first - 1, last + 1, 3.0e6, -1.0e300, std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()}) {
+        EXPECT_FALSE(isShowableDate(outside)) << outside;
+        EXPECT_EQ(dateText(outside), u"??.??.????"_s) << outside;
+    }
+    for (const QString &bad : {u"31.12.-0001"_s, u"01.01.-0044"_s, u"01.01.0000"_s, u"01.01.10000"_s})
+        EXPECT_FALSE(parseDateText(bad).has_value()) << bad.toStdString();
+}
+
+TEST(MessageExcerpts, AShortPieceOfTheTextWithoutControlCharacters)
+{
+    EXPECT_EQ(quoted(u"12a45"_s), u"„12a45“"_s);
+    const QString huge(10'000'000, u'x');
+    EXPECT_EQ(quoted(huge), u"„"_s + QString(40, u'x') + u"…“"_s);
+    EXPECT_EQ(excerpt(QString(40, u'y')), QString(40, u'y')); // at the limit: not cut
+    EXPECT_EQ(excerpt(u"a\tb\x1b[31mc\r\n"_s), u"a?b?[31mc??"_s);
+    // A character outside the 16-bit range is never cut in half.
+    const QString emoji = QString(39, u'e') + QString::fromUcs4(U"\U0001F600") + u"z"_s;
+    EXPECT_EQ(excerpt(emoji), QString(39, u'e') + u"…"_s);
+}
+
 TEST(GermanNumbers, GroupWithPointsAndSeparateDecimalsWithAComma)
 {
     EXPECT_EQ(formatInteger(1234567), u"1.234.567"_s);

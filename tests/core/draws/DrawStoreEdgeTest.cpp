@@ -91,3 +91,22 @@ TEST(WriteHistory, CarriesPlus5AndUnusedBytesAndChangesOnlyTheDate)
     EXPECT_EQ(test::readBytes(path), expected);
     EXPECT_EQ(dateText(draws[0].datum), u"29.12.2025"_s);
 }
+
+TEST(DrawHistoryFile, FilesTooLargeForAHistoryAreRefusedUnread)
+{
+    test::TempDataFolder dir;
+    const QString huge = dir.file(u"KenoZahlen.tpp"_s);
+    const QString justAbove = dir.file(u"knapp.tpp"_s);
+    ASSERT_TRUE(test::writeSparseFile(huge, test::kHugeFileSize));
+    ASSERT_TRUE(test::writeSparseFile(justAbove, kMaxHistoryFileSize + TGewZahlen::Size));
+    for (const QString &path : {huge, justAbove, u"/dev/zero"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        DrawHistory history;
+        QString error;
+        EXPECT_FALSE(loadDrawHistory(path, history, &error));
+        EXPECT_TRUE(error.startsWith(u"Zu groß"_s) || error.startsWith(u"Keine gewöhnliche Datei"_s))
+            << error.toStdString();
+        EXPECT_TRUE(history.isEmpty());
+        EXPECT_TRUE(history.sets.empty() && history.repeaters.empty());
+    }
+}

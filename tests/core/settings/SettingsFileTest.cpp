@@ -3,6 +3,8 @@
 #include "settings/IniFile.h"
 #include "support/TestSupport.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -149,6 +151,29 @@ TEST(SettingsFile, RecordAndIniKeysLiveSideBySide)
     EXPECT_EQ(ini.read(settingskeys::PosLeft), 320);
     EXPECT_TRUE(ini.read(settingskeys::AutoFiltern));
     EXPECT_EQ(test::readBytes(path).sliced(3152), QByteArray("[NeueGZ]\r\nAutoFiltern=1\r\nPosLeft=320\r\n"));
+}
+
+// A file far too large to be the settings file is neither read into memory
+// nor replaced: the record, the INI keys and the file stay as they were.
+TEST(SettingsFile, FileTooLargeForSettingsIsRefusedAndLeftAlone)
+{
+    test::TempDataFolder dir;
+    const QString path = dir.file(u"Einstellungen.vxo"_s);
+    ASSERT_TRUE(test::writeSparseFile(path, test::kHugeFileSize));
+    TEinstellungen record = decodeSettings(handBuiltRecord().constData());
+    const TEinstellungen before = record;
+    QString error;
+    EXPECT_FALSE(EinstellungenLesen(path, record, &error));
+    EXPECT_TRUE(error.startsWith(u"Zu groß"_s)) << error.toStdString();
+    EXPECT_EQ(encodeSettings(record), encodeSettings(before));
+    error.clear();
+    EXPECT_FALSE(EinstellungenSchreiben(path, record, &error));
+    EXPECT_TRUE(error.startsWith(u"Zu groß"_s)) << error.toStdString();
+
+    const IniFile ini(path);
+    EXPECT_EQ(ini.read(settingskeys::PosLeft), 500);
+    EXPECT_FALSE(ini.write(settingskeys::PosLeft, 1));
+    EXPECT_EQ(QFileInfo(path).size(), test::kHugeFileSize);
 }
 
 TEST(TicketSlots, PathsKeepEveryCharacterOrAreRefused)

@@ -116,6 +116,23 @@ TEST(TicketFile, MissingFileFailsWithReasonAndKeepsTheTicket)
     EXPECT_EQ(ticket, ticketWithFirstNumber(7));
 }
 
+TEST(TicketFile, FilesTooLargeForATicketAreRefusedUnread)
+{
+    test::TempDataFolder dir;
+    const QString huge = dir.file(u"Riesig.qtk"_s);
+    ASSERT_TRUE(test::writeSparseFile(huge, test::kHugeFileSize));
+    for (const QString &path : {huge, u"/dev/zero"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        TSchein ticket = ticketWithFirstNumber(7);
+        QString error;
+        EXPECT_FALSE(ScheinLesen(path, ticket, &error));
+        EXPECT_TRUE(error.startsWith(u"Zu groß"_s) || error.startsWith(u"Keine gewöhnliche Datei"_s))
+            << error.toStdString();
+        EXPECT_EQ(ticket, ticketWithFirstNumber(7));
+    }
+    EXPECT_EQ(QFileInfo(huge).size(), test::kHugeFileSize);
+}
+
 TEST(TicketFile, WriteIntoMissingFolderFails)
 {
     test::TempDataFolder dir;
