@@ -40,6 +40,13 @@ std::optional<QString> checkDrawInput(const NumberSet &numbers, const QString &p
                          u"die fünfstellige Zahl für Plus 5 eingeben."_s);
 }
 
+QString unreadHistoryMessage()
+{
+    return withAbortNote(u"Die Ziehungsliste konnte beim Programmstart nicht vollständig gelesen werden. Damit sie "
+                         u"nicht überschrieben wird, speichere ich keine Ziehungen, bis sie wieder lesbar ist und "
+                         u"das Programm neu gestartet wurde."_s);
+}
+
 DrawSave saveDraw(const QString &path, std::vector<TGewZahlen> &draws, const std::optional<TGewZahlen> &pending,
                   int index, const NumberSet &numbers, const QString &plus5)
 {

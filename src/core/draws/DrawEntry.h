@@ -48,6 +48,10 @@ struct DrawSave
     QString message; // with Refused
 };
 
+// The refusal of every save while the history file could not be read
+// completely at the start: writing what was read would lose the rest.
+QString unreadHistoryMessage();
+
 // Stores the numbers (ascending) and the Plus 5 text into draw `index`:
 // a stored draw (0 .. size - 1), or the pending new draw (index == size),
 // which is then appended. The whole history is written to `path` through

@@ -43,6 +43,7 @@ bool KenoZahlenLesen(const QString &path, DrawHistory &history, QString *errorSt
         history.draws.insert(history.draws.end(), read.begin(), read.end());
     }
     history.repeaters.assign(history.draws.size(), 0);
+    history.complete = complete;
     return complete;
 }
 

@@ -20,6 +20,10 @@ struct DrawHistory
     std::vector<TGZsort> sorted;         // one per draw (ZahlenSortieren)
     std::vector<std::uint8_t> repeaters; // numbers shared with the previous draw
 
+    // False when the file could not be read completely: then it must not be
+    // written over with what was read of it.
+    bool complete = true;
+
     int size() const { return int(draws.size()); }
     bool isEmpty() const { return draws.empty(); }
 };

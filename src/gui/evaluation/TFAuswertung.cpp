@@ -487,6 +487,10 @@ void TFAuswertung::BNeuClick()
 
 void TFAuswertung::BSave1Click()
 {
+    if (!appState().history.complete) {
+        dialogs().error(this, unreadHistoryMessage());
+        return;
+    }
     std::vector<TGewZahlen> &draws = appState().history.draws;
     const DrawSave saved
         = saveDraw(historyPath(), draws, m_pendingDraw, m_drawDate->currentIndex(), m_field->marked(), m_edit1->text());

@@ -4,6 +4,7 @@
 #include "app/Folders.h"
 #include "common/Clock.h"
 #include "common/GermanFormat.h"
+#include "draws/DrawEntry.h"
 #include "draws/DrawHistory.h"
 #include "gui/common/NumberField.h"
 #include "gui/common/WindowRouter.h"
@@ -239,6 +240,24 @@ private Q_SLOTS:
         QCOMPARE(child<QComboBox>(u"Combo1"_s)->count(), 4);
         QCOMPARE(appState().history.size(), 3); // the new draw stays apart until saved
         QCOMPARE(test::readBytes(historyPath()), before);
+    }
+
+    void unreadableHistoryIsNeverWrittenOver()
+    {
+        // Far too large to be a history: nothing of it is read, and saving
+        // must not replace it with the one draw entered now.
+        QVERIFY(test::writeSparseFile(historyPath(), test::kHugeFileSize));
+        openWindow();
+        QCOMPARE(m_env->dialogs.messages.size(), 1); // the reason it was not read
+        child<QPushButton>(u"BNeu"_s)->click();
+        for (int n = 1; n <= 20; ++n)
+            m_window->BLot50UrClick(n);
+        child<QLineEdit>(u"Edit1"_s)->setText(u"12345"_s);
+        child<QPushButton>(u"BSave1"_s)->click();
+        QCOMPARE(m_env->dialogs.messages.size(), 2);
+        QCOMPARE(m_env->dialogs.messages[1].text, unreadHistoryMessage());
+        QCOMPARE(QFileInfo(historyPath()).size(), test::kHugeFileSize);
+        QVERIFY(m_window->newDrawPending());
     }
 
     void correctionKeepsTheRecordCount()
