@@ -82,6 +82,13 @@ TEST(Tool, OutputToAFullDiskEndsWithCodeTwo)
 // history with 22 faults in every record, stay within it.
 TEST(Tool, DamagedInputNeedsNoMoreMemoryThanItsSize)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space; a 400 MB limit cannot hold it";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space; a 400 MB limit cannot hold it";
+#endif
+#endif
     TempDataFolder dir;
     const qint64 csvSize = vx::cli::kMaxDrawCsvSize;
     QByteArray damagedRecord = Bytes(40).text(0, "1a345").f64(8, std::numeric_limits<double>::quiet_NaN());
