@@ -71,12 +71,24 @@ QString parseDrawLine(QStringView line, TGewZahlen &draw)
     return {};
 }
 
+// The Plus 5 text of a stored draw as a line may hold it: a damaged
+// record's control characters and ';' would break the line or the
+// terminal, so each shows as '?'.
+QString shownPlus5(const TGewZahlen &draw)
+{
+    QString text = draw.plus5Text();
+    for (QChar &c : text)
+        if (!c.isPrint() || c == u';')
+            c = u'?';
+    return text;
+}
+
 QString csvLine(const TGewZahlen &draw)
 {
     QString line = dateText(draw.datum);
     for (std::uint8_t n : draw.GZ)
         line += u';' + QString::number(n);
-    return line + u';' + draw.plus5Text() + u'\n';
+    return line + u';' + shownPlus5(draw) + u'\n';
 }
 
 } // namespace
@@ -150,7 +162,7 @@ std::vector<HistoryProblem> findHistoryProblems(const std::vector<TGewZahlen> &d
 
         const QString plus5 = draw.plus5Text();
         if (!plus5.isEmpty() && !isPlus5Text(plus5))
-            report(u"Plus 5 „%1“ hat nicht genau fünf Ziffern"_s.arg(plus5));
+            report(u"Plus 5 „%1“ hat nicht genau fünf Ziffern"_s.arg(shownPlus5(draw)));
 
         // Whole days; a date that is no number at all is never "after".
         if (i > 0 && !(std::floor(draw.datum) > std::floor(draws[i - 1].datum)))
