@@ -39,6 +39,13 @@ cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" \
     -DVARNAPLEX_BUILD_FUZZERS=ON -DVARNAPLEX_BUILD_GUI=OFF -DVARNAPLEX_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$BUILD_DIR" --parallel 2 --target "${TARGETS[@]/#/fuzz_}"
 
+# The targets write their scratch files through QSaveFile, which syncs
+# every file to disk; a memory file system makes that free (settings: about
+# eight times the executions).
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
+
 # Leaks count as findings; a report names the input that showed it.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:print_stacktrace=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"

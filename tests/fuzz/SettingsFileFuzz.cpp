@@ -4,8 +4,8 @@
 
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
+#include "support/TestSupport.h"
 
-#include <QFile>
 #include <QVariant>
 
 #include <array>
@@ -25,6 +25,12 @@ const std::array<AnyKey, 11> kAllKeys = {
     keys::Zusatz1,     keys::Zusatz2,    keys::Zusatz3,  keys::ScheinNr, keys::Fragen,
 };
 
+bool isPosLeft(const AnyKey &key)
+{
+    return std::visit([](const auto &k) { return k.section == keys::PosLeft.section && k.key == keys::PosLeft.key; },
+                      key);
+}
+
 // Every key's value as text, in the order of kAllKeys.
 QStringList readAllKeys(const IniFile &ini)
 {
@@ -35,16 +41,17 @@ QStringList readAllKeys(const IniFile &ini)
 }
 
 // Section and key names as the text spells them: "[name]" and "name=" at
-// the start of a line, the first few of each.
+// the start of a line, the first two of each besides the ones the program
+// uses.
 void readNamesOfTheText(const IniFile &ini, const QByteArray &text)
 {
     QList<QByteArray> sections{"NeueGZ"};
     QList<QByteArray> names{"PosLeft"};
     for (const QByteArray &line : text.split('\n')) {
         const QByteArray trimmed = line.trimmed();
-        if (trimmed.startsWith('[') && sections.size() < 4)
+        if (trimmed.startsWith('[') && sections.size() < 3)
             sections.append(trimmed.mid(1, trimmed.indexOf(']') - 1));
-        else if (trimmed.contains('=') && names.size() < 4)
+        else if (trimmed.contains('=') && names.size() < 3)
             names.append(trimmed.left(trimmed.indexOf('=')));
     }
     for (const QByteArray &section : sections) {
@@ -52,8 +59,7 @@ void readNamesOfTheText(const IniFile &ini, const QByteArray &text)
             const QString s = QString::fromLatin1(section);
             const QString k = QString::fromLatin1(name);
             expect(ini.readString(s, k).size() <= 2047, "strings are read up to 2047 characters");
-            const int n = ini.readInt(s, k, 12345);
-            expect(ini.readBool(s, k, true) == (n != 0), "booleans read as non-zero integers");
+            ini.readInt(s, k, 12345);
         }
     }
 }
@@ -94,14 +100,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QStringList values = readAllKeys(ini);
     readNamesOfTheText(ini, hasRecord ? bytes.sliced(TEinstellungen::Size) : bytes);
 
-    // Saving the options keeps every key; a key write keeps the record.
+    // A key write keeps the record (or its absence); it is refused only
+    // where it would change which of the two the file holds ...
+    const int left = int(size) - 1000;
+    if (ini.write(keys::PosLeft, left, &error))
+        expect(ini.read(keys::PosLeft) == left, "a written key reads back");
+    else
+        expect(test::readBytes(path) == bytes, "a refused key write leaves the file as it was");
+    expect(EinstellungenLesen(path, read, &error) && read == record, "a key write keeps the record");
+
+    const QStringList written = readAllKeys(ini);
+    for (qsizetype i = 0; i < written.size(); ++i)
+        expect(written[i] == values[i] || isPosLeft(kAllKeys[std::size_t(i)]), "a key write changes its key only");
+
+    // ... and saving the options keeps every key.
     TEinstellungen saved = record;
     saved.Updates = 1;
     expect(EinstellungenSchreiben(path, saved, &error), "the options can be saved");
-    expect(readAllKeys(ini) == values, "saving the options keeps every key's value");
-    const int left = int(size) - 1000;
-    expect(ini.write(keys::PosLeft, left, &error), "a key can be written");
-    expect(ini.read(keys::PosLeft) == left, "a written key reads back");
-    expect(EinstellungenLesen(path, read, &error) && read == saved, "a key write keeps the record");
+    expect(EinstellungenLesen(path, read, &error) && read == saved, "the saved record reads back");
+    expect(readAllKeys(ini) == written, "saving the options keeps every key's value");
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "app/AppConstants.h"
 #include "draws/KenoRules.h"
+#include "support/TestSupport.h"
 #include "tickets/TicketFile.h"
 
 #include <QDir>
@@ -71,11 +72,9 @@ void checkScheinLesen(const QByteArray &bytes, const TSchein &expected)
     if (bytes.size() >= kOldTicketFileLimit)
         return;
     // An old file is kept as it was and replaced by its converted record.
-    QFile kept(oldFiles + u"/Schein.qtk"_s);
-    expect(kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes, "the old file is kept unchanged");
-    QFile converted(path);
-    expect(converted.open(QIODevice::ReadOnly) && converted.readAll() == encodeTicket(expected),
-           "the converted record replaces the old file");
+    const QString kept = oldFiles + u"/Schein.qtk"_s;
+    expect(QFile::exists(kept) && test::readBytes(kept) == bytes, "the old file is kept unchanged");
+    expect(test::readBytes(path) == encodeTicket(expected), "the converted record replaces the old file");
 }
 
 } // namespace
