@@ -36,7 +36,8 @@ QString dateText(double days)
 std::optional<double> parseDateText(const QString &text)
 {
     const QDate date = QDate::fromString(text.trimmed(), kDateFormat);
-    if (!date.isValid())
+    // "yyyy" also reads a signed year ("-9999"), which no date text shows.
+    if (!date.isValid() || date.year() < 1)
         return std::nullopt;
     return daysFromDate(date);
 }
