@@ -23,6 +23,11 @@ if ! [[ "$SECONDS_PER_TARGET" =~ ^[0-9]+$ ]] || [ "$SECONDS_PER_TARGET" -eq 0 ];
     exit 2
 fi
 
+if ! command -v clang++ >/dev/null 2>&1; then
+    echo "clang++ fehlt (Debian-Pakete clang und libclang-rt-14-dev)." >&2
+    exit 2
+fi
+
 # The settings record alone is 3152 bytes; the other formats need less.
 max_len() {
     case "$1" in
