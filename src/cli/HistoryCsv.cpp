@@ -1,5 +1,7 @@
 #include "cli/HistoryCsv.h"
 
+#include "cli/Cli.h"
+
 #include "common/GermanFormat.h"
 #include "draws/KenoRules.h"
 #include "draws/NumberSet.h"
@@ -71,24 +73,12 @@ QString parseDrawLine(QStringView line, TGewZahlen &draw)
     return {};
 }
 
-// The Plus 5 text of a stored draw as a line may hold it: a damaged
-// record's control characters and ';' would break the line or the
-// terminal, so each shows as '?'.
-QString shownPlus5(const TGewZahlen &draw)
-{
-    QString text = draw.plus5Text();
-    for (QChar &c : text)
-        if (!c.isPrint() || c == u';')
-            c = u'?';
-    return text;
-}
-
 QString csvLine(const TGewZahlen &draw)
 {
     QString line = dateText(draw.datum);
     for (std::uint8_t n : draw.GZ)
         line += u';' + QString::number(n);
-    return line + u';' + shownPlus5(draw) + u'\n';
+    return line + u';' + fieldText(draw.plus5Text()) + u'\n';
 }
 
 } // namespace
@@ -162,7 +152,7 @@ std::vector<HistoryProblem> findHistoryProblems(const std::vector<TGewZahlen> &d
 
         const QString plus5 = draw.plus5Text();
         if (!plus5.isEmpty() && !isPlus5Text(plus5))
-            report(u"Plus 5 „%1“ hat nicht genau fünf Ziffern"_s.arg(shownPlus5(draw)));
+            report(u"Plus 5 „%1“ hat nicht genau fünf Ziffern"_s.arg(fieldText(draw.plus5Text())));
 
         // Whole days; a date that is no number at all is never "after".
         if (i > 0 && !(std::floor(draw.datum) > std::floor(draws[i - 1].datum)))

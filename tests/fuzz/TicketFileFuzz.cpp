@@ -1,9 +1,10 @@
 // Ticket files "*.qtk": the current 79-byte record, the old 74-byte layout,
-// what displays and the evaluation take from a ticket, and ScheinLesen with
-// its conversion of old files in the data folder.
+// what displays and the evaluation take from a ticket, varnaplex-cli ticket
+// show, and ScheinLesen with its conversion of old files in the data folder.
 #include "FuzzSupport.h"
 
 #include "app/AppConstants.h"
+#include "cli/CliRunner.h"
 #include "draws/KenoRules.h"
 #include "support/TestSupport.h"
 #include "tickets/TicketFile.h"
@@ -58,6 +59,21 @@ void checkDisplays(const TSchein &ticket)
     expect(ScheinAusBool(reopened, reopened.Plus5, reopened.mit) == saved, "a saved ticket saves the same again");
 }
 
+// varnaplex-cli ticket show: one line for Plus 5, one per used field, each
+// with its fixed number of fields; the file stays as it was.
+void checkTicketShow(const QByteArray &bytes, const TSchein &ticket)
+{
+    const QString path = fuzz::writeScratchFile(u"Zeigen.qtk"_s, bytes);
+    const test::CliResult r = test::runTool({u"ticket"_s, u"show"_s, path});
+    expect(r.code == cli::ExitOk, "ticket show reads any ticket file");
+    QStringList lines = r.out.split(u'\n');
+    expect(lines.takeLast().isEmpty(), "ticket show ends its last line");
+    expect(lines.size() == 1 + usedFields(ticket).size(), "ticket show prints a line for Plus 5 and each field");
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        expect(lines.at(i).count(u';') == (i == 0 ? 2 : 3), "ticket show keeps the fields of each line");
+    expect(test::readBytes(path) == bytes, "ticket show leaves the file alone");
+}
+
 void checkScheinLesen(const QByteArray &bytes, const TSchein &expected)
 {
     const QString oldFiles = fuzz::scratchFolder() + oldFilesFolderName();
@@ -100,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     expect(bytes.size() >= kOldTicketRecordSize || old == TSchein{}, "no old record, empty ticket");
     checkDisplays(old);
 
+    checkTicketShow(bytes, current);
     checkScheinLesen(bytes, bytes.size() < kOldTicketFileLimit ? old : current);
     return 0;
 }
