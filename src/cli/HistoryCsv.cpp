@@ -152,7 +152,7 @@ std::vector<HistoryProblem> findHistoryProblems(const std::vector<TGewZahlen> &d
 
         const QString plus5 = draw.plus5Text();
         if (!plus5.isEmpty() && !isPlus5Text(plus5))
-            report(u"Plus 5 „%1“ hat nicht genau fünf Ziffern"_s.arg(fieldText(draw.plus5Text())));
+            report(u"Plus 5 „%1“ hat nicht genau fünf Ziffern"_s.arg(fieldText(plus5)));
 
         // Whole days; a date that is no number at all is never "after".
         if (i > 0 && !(std::floor(draw.datum) > std::floor(draws[i - 1].datum)))
