@@ -37,3 +37,21 @@ function(vx_add_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE varnaplex_options varnaplex_benchsupport ${ARG_LIBS} benchmark::benchmark)
 endfunction()
+
+# vx_add_fuzz_target(<name> SOURCES ... LIBS ...): a reader's fuzz target.
+# Every build replays the checked-in corpus tests/fuzz/corpus/<name> through
+# it as the test fuzz_<name>_corpus; with VARNAPLEX_BUILD_FUZZERS the same
+# sources also become the libFuzzer binary fuzz_<name>.
+function(vx_add_fuzz_target name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    set(corpus ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
+    add_executable(fuzz_${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz/FuzzReplayMain.cpp)
+    target_link_libraries(fuzz_${name}_replay PRIVATE varnaplex_options varnaplex_fuzzsupport ${ARG_LIBS})
+    add_test(NAME fuzz_${name}_corpus COMMAND fuzz_${name}_replay ${corpus})
+    set_tests_properties(fuzz_${name}_corpus PROPERTIES TIMEOUT 60)
+    if(VARNAPLEX_BUILD_FUZZERS)
+        add_executable(fuzz_${name} ${ARG_SOURCES})
+        target_link_libraries(fuzz_${name} PRIVATE varnaplex_options varnaplex_fuzzsupport ${ARG_LIBS})
+        target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    endif()
+endfunction()

@@ -25,7 +25,8 @@ int showTicket(const QStringList &args, CliIo &io)
         return ExitFileError;
     }
     const TSchein ticket = decodeTicketFile(bytes);
-    io.out << u"Plus5;"_s << plus5Text(ticket) << u';' << (playsPlus5(ticket) ? u"ja"_s : u"nein"_s) << u'\n';
+    io.out << u"Plus5;"_s << fieldText(plus5Text(ticket)) << u';' << (playsPlus5(ticket) ? u"ja"_s : u"nein"_s)
+           << u'\n';
     for (const TicketField &field : usedFields(ticket)) {
         QStringList numbers;
         for (int n : field.numbers)

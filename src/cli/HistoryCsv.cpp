@@ -1,5 +1,7 @@
 #include "cli/HistoryCsv.h"
 
+#include "cli/Cli.h"
+
 #include "common/GermanFormat.h"
 #include "draws/KenoRules.h"
 #include "draws/NumberSet.h"
@@ -78,7 +80,7 @@ QString csvLine(const TGewZahlen &draw)
     QString line = dateText(draw.datum);
     for (std::uint8_t n : draw.GZ)
         line += u';' + QString::number(n);
-    return line + u';' + draw.plus5Text() + u'\n';
+    return line + u';' + fieldText(draw.plus5Text()) + u'\n';
 }
 
 } // namespace
@@ -155,7 +157,7 @@ std::vector<HistoryProblem> findDrawProblems(const std::vector<TGewZahlen> &draw
 
     const QString plus5 = draw.plus5Text();
     if (!plus5.isEmpty() && !isPlus5Text(plus5))
-        report(u"Plus 5 „%1“ hat nicht genau fünf Ziffern"_s.arg(plus5));
+        report(u"Plus 5 „%1“ hat nicht genau fünf Ziffern"_s.arg(fieldText(plus5)));
 
     // Such a date would be written as "??.??.????", which no import reads.
     if (!isShowableDate(draw.datum))

@@ -25,7 +25,8 @@ bool parseDrawCsv(const QByteArray &content, std::vector<TGewZahlen> &draws, QSt
 
 // Writing: the header "Datum;Z1;…;Z20;Plus5", then one line per draw in the
 // given order, each ending with "\n"; the Plus 5 field stays empty for a
-// draw without one.
+// draw without one. Control characters and ';' of a damaged Plus 5 text
+// are written as '?', so every draw stays one line of 22 fields.
 QString formatDrawCsv(const std::vector<TGewZahlen> &draws);
 
 // One fault of a stored draw, found by findHistoryProblems.

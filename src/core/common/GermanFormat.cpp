@@ -46,6 +46,7 @@ QString dateText(double days)
 std::optional<double> parseDateText(const QString &text)
 {
     const QDate date = QDate::fromString(text.trimmed(), kDateFormat);
+    // "yyyy" also reads a signed year ("-9999"), which no date text shows.
     if (!date.isValid() || date < kFirstShowableDate || date > kLastShowableDate)
         return std::nullopt;
     return daysFromDate(date);

@@ -9,7 +9,8 @@
 namespace vx {
 
 // Dates are whole days since 30.12.1899 held in a double, shown and parsed
-// as dd.mm.yyyy whatever the system locale.
+// as dd.mm.yyyy whatever the system locale. Parsing takes the years 0001 to
+// 9999, so every parsed date shows again as the text it came from.
 QDate dateFromDays(double days);
 double daysFromDate(QDate date);
 // True for the days dd.mm.yyyy can show: 01.01.0001 to 31.12.9999.

@@ -38,9 +38,10 @@ bool hasSettingsRecord(const QByteArray &fileBytes);
 // end of the file; every other byte, the record above all, stays as it was.
 // A missing file is created with INI text only. Writes go through a
 // temporary file; a refused write returns false with the message
-// "In <path> kann nicht geschrieben werden". A value with a line break, or
-// a string longer than a read returns, is refused with a message of its
-// own and the file stays as it was.
+// "In <path> kann nicht geschrieben werden". A write is refused too, and the
+// file left as it was, when it would change whether the file reads as one
+// holding the record (see hasSettingsRecord). A value with a line break, or
+// a string longer than a read returns, is refused with a message of its own.
 class IniFile
 {
 public:

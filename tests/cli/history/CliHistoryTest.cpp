@@ -208,6 +208,20 @@ TEST(Export, HandBuiltRecordsInFileOrder)
     EXPECT_EQ(lines.at(2), u"03.01.2022;71;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;200;"_s);
 }
 
+// A damaged Plus 5 text must not break the line: a line break or ';' in it
+// would give the export extra lines or fields.
+TEST(Export, DamagedPlus5StaysInItsField)
+{
+    TempDataFolder dir;
+    const QByteArray bytes
+        = recordBytes(kFirstDay, kFirstNumbers, "1\n2;\x1b") + recordBytes(kFirstDay + 1, kSecondNumbers);
+    ASSERT_TRUE(writeBytes(dir.file(u"h.tpp"_s), bytes));
+    const QStringList lines = exportLines(dir.file(u"h.tpp"_s));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.at(1), firstLine() + u";1?2??"_s);
+    EXPECT_EQ(lines.at(2), secondLine() + u';');
+}
+
 // ----------------------------------------------------------------- check
 
 struct CheckCase
@@ -254,6 +268,10 @@ std::vector<CheckCase> checkCases()
          good1,
          recordBytes(day2, kSecondNumbers, "1 345"),
          {u"Ziehung 2 vom 04.01.2022: Plus 5 „1 345“ hat nicht genau fünf Ziffern"_s}},
+        {"Plus5ControlCharacters",
+         good1,
+         recordBytes(day2, kSecondNumbers, "\x1b[2J;"),
+         {u"Ziehung 2 vom 04.01.2022: Plus 5 „?[2J?“ hat nicht genau fünf Ziffern"_s}},
         {"SameDate",
          good1,
          recordBytes(kFirstDay, kSecondNumbers),

@@ -37,6 +37,18 @@ TEST(CliTicketShow, PrintsPlusFiveAndTheFieldsInUse)
     EXPECT_TRUE(r.err.isEmpty());
 }
 
+// A damaged Plus 5 text must not break the output: a line break or ';' in
+// it would give extra lines or fields, an escape would reach the terminal.
+TEST(CliTicketShow, DamagedPlusFiveStaysInItsField)
+{
+    test::TempDataFolder dir;
+    const QString path = dir.file(u"Schein.qtk"_s);
+    ASSERT_TRUE(test::writeBytes(path, Bytes(79).raw(0, {1, 2}).u8(60, 2).u8(66, 1).text(72, "1\n;\x1b\x7f").bytes()));
+    const test::CliResult r = runTool({u"ticket"_s, u"show"_s, path});
+    EXPECT_EQ(r.code, cli::ExitOk);
+    EXPECT_EQ(r.out, u"Plus5;1????;nein\n1;2;1;1,2\n"_s);
+}
+
 TEST(CliTicketShow, EmptyAndOldFilesShowTheEmptyTicketUnchanged)
 {
     test::TempDataFolder dir;

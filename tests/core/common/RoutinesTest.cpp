@@ -96,6 +96,19 @@ TEST(MessageExcerpts, AShortPieceOfTheTextWithoutControlCharacters)
     EXPECT_EQ(excerpt(emoji), QString(39, u'e') + u"…"_s);
 }
 
+// Qt reads "yyyy" with a sign; a year before 1 would not show again (as far
+// back as -9999 it is even beyond what dateText shows at all).
+TEST(Dates, EveryParsedDateShowsAsItsText)
+{
+    for (const QString &text : {u"01.01.0001"_s, u"29.02.2000"_s, u"31.12.9999"_s}) {
+        const std::optional<double> day = parseDateText(text);
+        ASSERT_TRUE(day.has_value()) << text.toStdString();
+        EXPECT_EQ(dateText(*day), text);
+    }
+    for (const QString &bad : {u"01.01.-0001"_s, u"01.01.-9999"_s, u"01.01.0000"_s, u"01.01.+2022"_s})
+        EXPECT_FALSE(parseDateText(bad).has_value()) << bad.toStdString();
+}
+
 TEST(GermanNumbers, GroupWithPointsAndSeparateDecimalsWithAComma)
 {
     EXPECT_EQ(formatInteger(1234567), u"1.234.567"_s);

@@ -197,3 +197,35 @@ TEST_F(IniFileTest, RefusedWriteNamesThePath)
     EXPECT_FALSE(nowhere.write(keys::PosLeft, 1, &error));
     EXPECT_EQ(error, u"In "_s + nowhere.path() + u" kann nicht geschrieben werden"_s);
 }
+
+// Whether a file holds the record is told from its first 3152 bytes, so a
+// write that moves text across that mark could turn INI text into a record
+// or a record into text. Such a write is refused and the file kept.
+TEST_F(IniFileTest, WriteThatWouldChangeWhatTheFileIsIsRefused)
+{
+    // Text with a DOS end-of-file mark, 2 bytes short of the record's size.
+    const QByteArray head = "[NeueGZ]\r\nPosLeft=12345\r\n";
+    const QByteArray growing = head + "; " + QByteArray(3152 - 2 - head.size() - 5, '-') + "\r\n\x1a";
+    // Text of 3152 bytes and more whose control character sits behind them.
+    const QByteArray shrinking = head + "; " + QByteArray(3152 - head.size() - 2, '-') + "\x1a\r\n; Ende\r\n";
+    const struct
+    {
+        const char *name;
+        QByteArray before;
+        int value;
+    } cases[] = {
+        {"text that would read as a record", growing, 1234567},
+        {"text whose control character would move into the first 3152 bytes", shrinking, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setFile(c.before);
+        ASSERT_FALSE(hasSettingsRecord(c.before));
+        QString error;
+        EXPECT_FALSE(ini.write(keys::PosLeft, c.value, &error));
+        EXPECT_EQ(error, u"In "_s + path + u" kann nicht geschrieben werden"_s);
+        EXPECT_EQ(file(), c.before);
+        EXPECT_EQ(ini.read(keys::PosLeft), 12345);
+        EXPECT_TRUE(ini.write(keys::PosLeft, 54321)) << "a write of the same length is fine";
+    }
+}

@@ -1,0 +1,78 @@
+// The draw history file "KenoZahlen.tpp": records, the tables derived from
+// them at start, and the command-line tool's export and check of any
+// history file.
+#include "FuzzSupport.h"
+
+#include "cli/HistoryCsv.h"
+#include "draws/DrawHistory.h"
+#include "draws/KenoRules.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vx;
+using vx::fuzz::expect;
+
+namespace {
+
+void checkDerivedTables(const DrawHistory &history)
+{
+    const std::size_t n = history.draws.size();
+    expect(history.sets.size() == n && history.sorted.size() == n && history.repeaters.size() == n,
+           "one number set, sorted draw and repeater count per draw");
+    expect(n == 0 || history.repeaters[0] == 0, "the first draw repeats nothing");
+    for (std::size_t i = 0; i < n; ++i) {
+        expect(history.sets[i] == history.draws[i].numberSet(), "the number set holds the draw's bytes");
+        expect(history.repeaters[i] <= kNumbersPerDraw, "a draw repeats at most 20 numbers");
+
+        // The sorted draw: the set's members 1..70 ascending, then zeros.
+        int members = 0;
+        for (int k = 1; k <= kHighestNumber; ++k)
+            members += history.sets[i].contains(k) ? 1 : 0;
+        const auto &sorted = history.sorted[i].GZ;
+        const auto firstZero = std::find(sorted.begin(), sorted.end(), std::uint8_t(0));
+        expect(firstZero - sorted.begin() == std::min(members, kNumbersPerDraw), "sorted draw lists every member");
+        expect(std::all_of(firstZero, sorted.end(), [](std::uint8_t b) { return b == 0; }),
+               "sorted draw ends in zeros only");
+        expect(std::adjacent_find(sorted.begin(), firstZero, std::greater_equal<>()) == firstZero,
+               "sorted draw ascends strictly");
+        expect(std::all_of(sorted.begin(), firstZero, [&](std::uint8_t b) { return history.sets[i].contains(b); }),
+               "sorted draw holds members only");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes = fuzz::inputBytes(data, size);
+    const std::vector<TGewZahlen> draws = decodeDraws(bytes);
+    const qsizetype whole = bytes.size() / TGewZahlen::Size;
+    expect(qsizetype(draws.size()) == whole, "one draw per whole record");
+    expect(encodeDraws(draws) == bytes.first(whole * TGewZahlen::Size), "records encode back to their bytes");
+
+    // The file as the program loads it at start.
+    DrawHistory history;
+    QString error;
+    expect(loadDrawHistory(fuzz::writeScratchFile(u"KenoZahlen.tpp"_s, bytes), history, &error),
+           "a readable history file loads");
+    // Bytes, not values: a date may be NaN, which equals nothing.
+    expect(encodeDraws(history.draws) == encodeDraws(draws), "the file loads the records it holds");
+    checkDerivedTables(history);
+
+    PeriodSets period;
+    if (!draws.empty()) {
+        expect(ZeitraumBilden(draws, period, 0, int(draws.size()) - 1), "the whole history is a period");
+        expect(period.sets == history.sets, "period sets match the number sets");
+    }
+    expect(DatumListeFuellen(draws, 0).size() == qsizetype(draws.size()), "one date per draw");
+
+    // varnaplex-cli history export-csv and history check.
+    const QString csv = cli::formatDrawCsv(draws);
+    expect(csv.count(u'\n') == qsizetype(draws.size()) + 1, "a header and one line per draw");
+    for (const cli::HistoryProblem &problem : cli::findHistoryProblems(draws)) {
+        expect(problem.record >= 1 && problem.record <= int(draws.size()), "problems name a record of the file");
+        expect(!cli::problemText(problem).isEmpty(), "problems are described");
+    }
+    return 0;
+}
