@@ -8,6 +8,9 @@ namespace vx::helpcontext {
 // button and F1, and "&Inhalt" opens the table of contents.
 inline constexpr int Contents = 1001;
 inline constexpr int MainWindow = 1002;
+inline constexpr int TicketEntry = 1008;
+inline constexpr int TipGenerator = 1009;
+inline constexpr int TipGeneratorUsage = 1010;
 inline constexpr int Chart = 1011;
 inline constexpr int Statistics = 1012;
 inline constexpr int Analysis = 1013;
