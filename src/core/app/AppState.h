@@ -26,7 +26,6 @@ struct AppState
     QString periodTitle;
     TEinstellungen settings;
     bool EinstellungenVorhanden = false;
-    std::vector<TScheinBool> entryTickets;
     int imageWindows = 0;
 };
 

@@ -89,9 +89,9 @@ TFAnalyse::TFAnalyse(QWidget *parent)
     , m_searchModel(new AnalyseSearchModel(this))
     , m_topsModel(new AnalyseRankingModel(this))
     , m_flopsModel(new AnalyseRankingModel(this))
-    , m_searchRun(new BackgroundRun(this))
-    , m_rankingRun(new BackgroundRun(this))
 {
+    m_searchRun = new BackgroundRun(this);
+    m_rankingRun = new BackgroundRun(this);
     setObjectName(u"TFAnalyse"_s);
     createMenuAndToolbar();
 
@@ -135,25 +135,10 @@ void TFAnalyse::createMenuAndToolbar()
 {
     QToolBar *bar = addWindowToolbar(this);
 
-    connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s), &QAction::triggered,
-            this, &QWidget::close);
-    struct Button
-    {
-        QString name;
-        QStyle::StandardPixmap picture;
-        QString hint;
-        WindowId window;
-    };
-    const Button buttons[] = {
-        {u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s, WindowId::Eingabe},
-        {u"BDruck"_s, QStyle::SP_DriveFDIcon, u"Spielscheine drucken"_s, WindowId::Druck},
-        {u"BStatistik"_s, QStyle::SP_FileDialogDetailedView, u"Statistik für die Gewinnreihen aufrufen..."_s,
-         WindowId::Statistik1},
-        {u"BTippcenter"_s, QStyle::SP_DialogYesButton, u"Tipp-Center"_s, WindowId::Tippcenter},
-        {u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s, WindowId::Update},
-    };
-    for (const Button &b : buttons)
-        routeTo(addToolButton(bar, b.name, b.picture, b.hint), b.window);
+    addCloseButton(bar, this);
+    addRouteButtons(bar,
+                    {RouteButton::Eingabe, RouteButton::Druck, RouteButton::Statistik, RouteButton::Tippcenter,
+                     RouteButton::Update});
     addToolsAndHelpButtons(bar, this, kHelpContext);
     auto *partner = new QToolButton(bar);
     partner->setObjectName(u"Image5"_s);

@@ -35,6 +35,45 @@ QAction *routeTo(QAction *action, WindowId window)
     return action;
 }
 
+QAction *addRouteButton(QToolBar *toolbar, RouteButton button, const QString &name)
+{
+    struct Entry
+    {
+        const char16_t *name;
+        QStyle::StandardPixmap picture;
+        const char16_t *hint;
+        WindowId window;
+    };
+    static constexpr Entry kButtons[] = {
+        {u"BEingabe", QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben...", WindowId::Eingabe},
+        {u"BCopy", QStyle::SP_FileDialogContentsView, u"Tippreihen eingeben...", WindowId::Copy},
+        {u"BDruck", QStyle::SP_DriveFDIcon, u"Spielscheine drucken", WindowId::Druck},
+        {u"BStatistik", QStyle::SP_FileDialogDetailedView, u"Statistik für die Gewinnreihen aufrufen...",
+         WindowId::Statistik1},
+        {u"BTippcenter", QStyle::SP_DialogYesButton, u"Tipp-Center", WindowId::Tippcenter},
+        {u"BSysTest", QStyle::SP_FileDialogInfoView, u"Tippreihen-Analyse", WindowId::Analyse},
+        {u"BMuster2", QStyle::SP_FileDialogListView, u"Gewinnzahlen- und Endzahlen-Muster", WindowId::Detail2},
+        {u"BMuster1", QStyle::SP_FileDialogStart, u"Wiederholer-Markierung", WindowId::Detail1},
+        {u"BUpdate", QStyle::SP_BrowserReload, u"Online-Aktualisierung", WindowId::Update},
+    };
+    const Entry &e = kButtons[int(button)];
+    const QString buttonName = name.isEmpty() ? QString::fromUtf16(e.name) : name;
+    return routeTo(addToolButton(toolbar, buttonName, e.picture, QString::fromUtf16(e.hint)), e.window);
+}
+
+void addRouteButtons(QToolBar *toolbar, std::initializer_list<RouteButton> buttons)
+{
+    for (RouteButton button : buttons)
+        addRouteButton(toolbar, button);
+}
+
+QAction *addCloseButton(QToolBar *toolbar, QWidget *window)
+{
+    QAction *close = addToolButton(toolbar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s);
+    QObject::connect(close, &QAction::triggered, window, &QWidget::close);
+    return close;
+}
+
 QAction *startsCalculator(QAction *action, QWidget *messageParent)
 {
     QObject::connect(action, &QAction::triggered, messageParent, [messageParent] {

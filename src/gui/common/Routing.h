@@ -4,6 +4,8 @@
 
 #include <QStyle>
 
+#include <initializer_list>
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -21,6 +23,15 @@ QAction *addToolButton(QToolBar *toolbar, const QString &name, QStyle::StandardP
 // Opens the window as the router says; disabled while that window is not
 // part of the program.
 QAction *routeTo(QAction *action, WindowId window);
+// The picture buttons that open another window: the same name, picture,
+// hint and target in every toolbar.
+enum class RouteButton { Eingabe, Copy, Druck, Statistik, Tippcenter, SysTest, Muster2, Muster1, Update };
+// A name other than the usual one where a window's bar calls it otherwise.
+QAction *addRouteButton(QToolBar *toolbar, RouteButton button, const QString &name = {});
+void addRouteButtons(QToolBar *toolbar, std::initializer_list<RouteButton> buttons);
+// "BitBtn7" "Programm beenden": closes the window.
+QAction *addCloseButton(QToolBar *toolbar, QWidget *window);
+
 // Starts the system's calculator (a message when there is none).
 QAction *startsCalculator(QAction *action, QWidget *messageParent);
 // Opens the help at a context number.

@@ -124,26 +124,13 @@ void TFAuswertung::loadSettingsAndTickets()
 void TFAuswertung::createMenuAndToolbar()
 {
     QToolBar *bar = addWindowToolbar(this);
-    connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s), &QAction::triggered,
-            this, &QWidget::close);
+    addCloseButton(bar, this);
     connect(addToolButton(bar, u"BOpen"_s, QStyle::SP_DialogOpenButton, u"Spielschein-Datei öffnen..."_s),
             &QAction::triggered, this, &TFAuswertung::BOpen1Click);
-    routeTo(addToolButton(bar, u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s),
-            WindowId::Eingabe);
-    routeTo(addToolButton(bar, u"BCopy"_s, QStyle::SP_FileDialogContentsView, u"Tippreihen eingeben..."_s),
-            WindowId::Copy);
-    routeTo(addToolButton(bar, u"BDruck"_s, QStyle::SP_DriveFDIcon, u"Spielscheine drucken"_s), WindowId::Druck);
-    routeTo(addToolButton(bar, u"BStatistik"_s, QStyle::SP_FileDialogDetailedView,
-                          u"Statistik für die Gewinnreihen aufrufen..."_s),
-            WindowId::Statistik1);
-    routeTo(addToolButton(bar, u"BTippcenter"_s, QStyle::SP_DialogYesButton, u"Tipp-Center"_s), WindowId::Tippcenter);
-    routeTo(addToolButton(bar, u"BSysTest"_s, QStyle::SP_FileDialogInfoView, u"Tippreihen-Analyse"_s),
-            WindowId::Analyse);
-    routeTo(addToolButton(bar, u"BMuster2"_s, QStyle::SP_FileDialogListView, u"Gewinnzahlen- und Endzahlen-Muster"_s),
-            WindowId::Detail2);
-    routeTo(addToolButton(bar, u"BMuster1"_s, QStyle::SP_FileDialogStart, u"Wiederholer-Markierung"_s),
-            WindowId::Detail1);
-    routeTo(addToolButton(bar, u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s), WindowId::Update);
+    addRouteButtons(bar,
+                    {RouteButton::Eingabe, RouteButton::Copy, RouteButton::Druck, RouteButton::Statistik,
+                     RouteButton::Tippcenter, RouteButton::SysTest, RouteButton::Muster2, RouteButton::Muster1,
+                     RouteButton::Update});
     addToolsAndHelpButtons(bar, this, kHelpContext);
 
     QMenuBar *menus = menuBar();

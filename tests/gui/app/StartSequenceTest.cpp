@@ -84,7 +84,17 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), u"Varnaplex 2.7.1.0 - Analyse"_s);
         analyse->trigger(); // open or restore: still the one window
         QCOMPARE(WindowRouter::instance().existing(WindowId::Analyse), window);
-        QVERIFY(!m_windows.main->findChild<QAction *>(u"BEingabe"_s)->isEnabled());
+        QVERIFY(!m_windows.main->findChild<QAction *>(u"BDruck"_s)->isEnabled()); // not part of the program yet
+
+        // "Eigene eingeben" opens ticket entry, created on first use.
+        auto *eigene = m_windows.main->findChild<QPushButton *>(u"BEigene"_s);
+        QVERIFY(eigene->isEnabled());
+        eigene->click();
+        QWidget *entry = WindowRouter::instance().existing(WindowId::Eingabe);
+        QVERIFY(entry && entry->isVisible());
+        QCOMPARE(entry->windowTitle(), u"Varnaplex 2.7.1.0 - Spielschein-Eingabe"_s);
+        m_windows.main->findChild<QAction *>(u"BEingabe"_s)->trigger();
+        QCOMPARE(WindowRouter::instance().existing(WindowId::Eingabe), entry);
     }
 
     void existingEmptyFolderStartsWithAnEmptyHistory()
