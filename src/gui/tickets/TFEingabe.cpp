@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -37,6 +38,7 @@ constexpr int kFieldPitch = 157; // 152 wide and the gap of 5
 constexpr int kFieldsTop = 20;
 constexpr int kFrameHeight = 80;  // the bottom frame of a page
 constexpr int kClientWidth = 961; // 6 × 152 + 5 × 5 + 2 × 10 + 4
+constexpr int kPageHeight = kFieldsTop + TicketFieldBox::kHeight + 10 + kFrameHeight;
 const QColor kPageColour(255, 196, 196);
 
 QString fieldBoxName(int page, int field)
@@ -72,6 +74,8 @@ TFEingabe::TFEingabe(QWidget *parent)
     layout->addWidget(createTopPanel());
     m_pc1 = new QTabWidget(central);
     m_pc1->setObjectName(u"PC1"_s);
+    // Room for a whole page from the start, before the first page is there.
+    m_pc1->setMinimumHeight(kPageHeight + m_pc1->tabBar()->sizeHint().height() + 24);
     layout->addWidget(m_pc1, 1);
 
     auto *bottom = new QWidget(central);
@@ -184,12 +188,14 @@ QWidget *TFEingabe::addPageWidget(const QString &caption)
     auto *frame = new QFrame(tab);
     frame->setObjectName(u"frE"_s + QString::number(k));
     paintBackground(frame, kPageColour);
-    frame->setGeometry(0, kFieldsTop + TicketFieldBox::kHeight + 10, kClientWidth - 4, kFrameHeight);
+    frame->setGeometry(0, kPageHeight - kFrameHeight, kClientWidth - 4, kFrameHeight);
     auto *frameRow = new QHBoxLayout(frame);
+    frameRow->setContentsMargins(10, 2, 10, 4);
     auto *plus5Group = new QGroupBox(u"Plus 5"_s, frame);
     QWidget *plus5Content = boldCaptionContent(plus5Group);
     auto *plus5Row = new QHBoxLayout(plus5Content);
     plus5Row->setContentsMargins(0, 0, 0, 0);
+    plus5Group->layout()->setContentsMargins(8, 2, 8, 4);
     plus5Row->addWidget(new QLabel(u"Schein-Nr."_s, plus5Content));
     auto *plus5 = new QLineEdit(plus5Content);
     plus5->setObjectName(u"EPlus5"_s);

@@ -107,11 +107,13 @@ void TicketFieldBox::paintEvent(QPaintEvent *event)
 {
     QGroupBox::paintEvent(event);
     QPainter painter(this);
+    // The boxes are small: their texts and the labels take a small font.
     QFont regular = font();
     regular.setBold(false);
+    regular.setPointSize(8);
     painter.setFont(regular);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(5, 212, 60, 18), Qt::AlignLeft | Qt::AlignVCenter, u"KENO-Typ"_s);
+    painter.drawText(QRect(5, 210, 58, 18), Qt::AlignLeft | Qt::AlignVCenter, u"KENO-Typ"_s);
     painter.drawText(QRect(5, 256, 140, 18), Qt::AlignLeft | Qt::AlignVCenter, u"Einsatz in Euro"_s);
     for (int n = 1; n <= kHighestNumber; ++n)
         paintBox(painter, n, boxText(n));
