@@ -19,17 +19,13 @@ QToolBar *createStatisticsToolbar(QMainWindow *window, const QString &tippcenter
 {
     QToolBar *bar = addWindowToolbar(window);
 
-    QObject::connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s),
-                     &QAction::triggered, window, &QWidget::close);
-    routeTo(addToolButton(bar, u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s),
-            WindowId::Eingabe);
-    routeTo(addToolButton(bar, u"BDruck"_s, QStyle::SP_DriveFDIcon, u"Spielscheine drucken"_s), WindowId::Druck);
-    routeTo(addToolButton(bar, tippcenterButton, QStyle::SP_DialogYesButton, u"Tipp-Center"_s), WindowId::Tippcenter);
-    routeTo(addToolButton(bar, u"BSysTest"_s, QStyle::SP_FileDialogInfoView, u"Tippreihen-Analyse"_s),
-            WindowId::Analyse);
+    addCloseButton(bar, window);
+    addRouteButton(bar, u"BEingabe"_s, WindowId::Eingabe);
+    addRouteButton(bar, u"BDruck"_s, WindowId::Druck);
+    addRouteButton(bar, tippcenterButton, WindowId::Tippcenter);
+    addRouteButton(bar, u"BSysTest"_s, WindowId::Analyse);
     if (withUpdate)
-        routeTo(addToolButton(bar, u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s),
-                WindowId::Update);
+        addRouteButton(bar, u"BUpdate"_s, WindowId::Update);
     addToolsAndHelpButtons(bar, window, helpContext);
 
     auto *f1 = new QShortcut(QKeySequence::HelpContents, window);

@@ -135,25 +135,12 @@ void TFAnalyse::createMenuAndToolbar()
 {
     QToolBar *bar = addWindowToolbar(this);
 
-    connect(addToolButton(bar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s), &QAction::triggered,
-            this, &QWidget::close);
-    struct Button
-    {
-        QString name;
-        QStyle::StandardPixmap picture;
-        QString hint;
-        WindowId window;
-    };
-    const Button buttons[] = {
-        {u"BEingabe"_s, QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s, WindowId::Eingabe},
-        {u"BDruck"_s, QStyle::SP_DriveFDIcon, u"Spielscheine drucken"_s, WindowId::Druck},
-        {u"BStatistik"_s, QStyle::SP_FileDialogDetailedView, u"Statistik für die Gewinnreihen aufrufen..."_s,
-         WindowId::Statistik1},
-        {u"BTippcenter"_s, QStyle::SP_DialogYesButton, u"Tipp-Center"_s, WindowId::Tippcenter},
-        {u"BUpdate"_s, QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s, WindowId::Update},
-    };
-    for (const Button &b : buttons)
-        routeTo(addToolButton(bar, b.name, b.picture, b.hint), b.window);
+    addCloseButton(bar, this);
+    addRouteButton(bar, u"BEingabe"_s, WindowId::Eingabe);
+    addRouteButton(bar, u"BDruck"_s, WindowId::Druck);
+    addRouteButton(bar, u"BStatistik"_s, WindowId::Statistik1);
+    addRouteButton(bar, u"BTippcenter"_s, WindowId::Tippcenter);
+    addRouteButton(bar, u"BUpdate"_s, WindowId::Update);
     addToolsAndHelpButtons(bar, this, kHelpContext);
     auto *partner = new QToolButton(bar);
     partner->setObjectName(u"Image5"_s);

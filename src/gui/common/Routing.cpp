@@ -35,6 +35,35 @@ QAction *routeTo(QAction *action, WindowId window)
     return action;
 }
 
+QAction *addRouteButton(QToolBar *toolbar, const QString &name, WindowId window)
+{
+    struct Look
+    {
+        QStyle::StandardPixmap picture;
+        QString hint;
+    };
+    const auto look = [window]() -> Look {
+        switch (window) {
+        case WindowId::Eingabe: return {QStyle::SP_FileDialogNewFolder, u"Tippreihen eingeben..."_s};
+        case WindowId::Druck: return {QStyle::SP_DriveFDIcon, u"Spielscheine drucken"_s};
+        case WindowId::Statistik1:
+            return {QStyle::SP_FileDialogDetailedView, u"Statistik für die Gewinnreihen aufrufen..."_s};
+        case WindowId::Tippcenter: return {QStyle::SP_DialogYesButton, u"Tipp-Center"_s};
+        case WindowId::Analyse: return {QStyle::SP_FileDialogInfoView, u"Tippreihen-Analyse"_s};
+        case WindowId::Update: return {QStyle::SP_BrowserReload, u"Online-Aktualisierung"_s};
+        default: return {QStyle::SP_TitleBarNormalButton, QString()};
+        }
+    }();
+    return routeTo(addToolButton(toolbar, name, look.picture, look.hint), window);
+}
+
+QAction *addCloseButton(QToolBar *toolbar, QMainWindow *window)
+{
+    QAction *close = addToolButton(toolbar, u"BitBtn7"_s, QStyle::SP_DialogCloseButton, u"Programm beenden"_s);
+    QObject::connect(close, &QAction::triggered, window, &QWidget::close);
+    return close;
+}
+
 QAction *startsCalculator(QAction *action, QWidget *messageParent)
 {
     QObject::connect(action, &QAction::triggered, messageParent, [messageParent] {
@@ -67,7 +96,7 @@ void addToolbarSpacer(QToolBar *toolbar)
     toolbar->addWidget(spacer);
 }
 
-void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpContext)
+void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpContext, const QString &helpButton)
 {
     routeTo(addToolButton(toolbar, u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s), WindowId::Kal);
     routeTo(addToolButton(toolbar, u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s), WindowId::NueberK);
@@ -76,7 +105,7 @@ void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpCont
                           u"Einstellungen für das Programm vornehmen..."_s),
             WindowId::Optionen);
     addToolbarSpacer(toolbar);
-    opensHelp(addToolButton(toolbar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), helpContext);
+    opensHelp(addToolButton(toolbar, helpButton, QStyle::SP_DialogHelpButton, u"Hilfe"_s), helpContext);
 }
 
 QMenu *addToolsMenu(QMainWindow *window)

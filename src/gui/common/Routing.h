@@ -21,6 +21,12 @@ QAction *addToolButton(QToolBar *toolbar, const QString &name, QStyle::StandardP
 // Opens the window as the router says; disabled while that window is not
 // part of the program.
 QAction *routeTo(QAction *action, WindowId window);
+// A picture button that opens one of the windows every toolbar reaches
+// (ticket entry, print, statistics, tip generator, analysis, update), with
+// that window's picture and hint.
+QAction *addRouteButton(QToolBar *toolbar, const QString &name, WindowId window);
+// "BitBtn7" ("Programm beenden"), which closes the window.
+QAction *addCloseButton(QToolBar *toolbar, QMainWindow *window);
 // Starts the system's calculator (a message when there is none).
 QAction *startsCalculator(QAction *action, QWidget *messageParent);
 // Opens the help at a context number.
@@ -31,8 +37,9 @@ QToolBar *addWindowToolbar(QMainWindow *window);
 // Pushes the buttons added after it to the right end.
 void addToolbarSpacer(QToolBar *toolbar);
 // The buttons every bar ends with: calendar, n over k, the calculator and the
-// options, then the help at the right end.
-void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpContext);
+// options, then the help at the right end (the button helpButton).
+void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpContext,
+                            const QString &helpButton = QStringLiteral("BitBtn2"));
 // "T&ools": calendar, n over k and the system's calculator.
 QMenu *addToolsMenu(QMainWindow *window);
 // "E&xtras": the options window.
