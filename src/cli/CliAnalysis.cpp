@@ -3,11 +3,13 @@
 #include "analysis/CombinationRanking.h"
 #include "analysis/CombinationSearch.h"
 #include "analysis/NumberStatistics.h"
+#include "analysis/TipGenerator.h"
 #include "common/GermanFormat.h"
 #include "draws/DrawHistory.h"
 
 #include <QElapsedTimer>
 
+#include <limits>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,6 +22,8 @@ const QString kPeriodOptions = u"[--from TT.MM.JJJJ] [--to TT.MM.JJJJ]"_s;
 const QString kStatsUsage = u"--history DATEI.tpp "_s + kPeriodOptions;
 const QString kRankUsage = u"--history DATEI.tpp --k K "_s + kPeriodOptions;
 const QString kSearchUsage = u"--history DATEI.tpp --numbers Z1,Z2,… [--k K] "_s + kPeriodOptions;
+const QString kTipsUsage
+    = u"--history DATEI.tpp "_s + kPeriodOptions + u" [--seed N] [--ranking] TYP:ART [TYP:ART …]"_s;
 
 int usageError(const QString &command, const QString &usage, CliIo &io)
 {
@@ -37,12 +41,13 @@ struct AnalysisInput
 
 const QStringList kPeriodOptionNames = {u"--history"_s, u"--from"_s, u"--to"_s};
 
-// The command's arguments: the period options and the given extra options,
-// --history required, nothing else.
-std::optional<CommandLine> analysisArguments(const QStringList &args, const QStringList &extraOptions, CliIo &io)
+// The command's arguments: the period options and the given extra options
+// and flags, --history required; operands only where the command takes them.
+std::optional<CommandLine> analysisArguments(const QStringList &args, const QStringList &extraOptions, CliIo &io,
+                                             const QStringList &flags = {}, bool takesOperands = false)
 {
-    std::optional<CommandLine> line = parseCommandLine(args, kPeriodOptionNames + extraOptions, {}, io);
-    if (!line || !noOperands(*line, io) || !line->has(u"--history"_s))
+    std::optional<CommandLine> line = parseCommandLine(args, kPeriodOptionNames + extraOptions, flags, io);
+    if (!line || (!takesOperands && !noOperands(*line, io)) || !line->has(u"--history"_s))
         return std::nullopt;
     return line;
 }
@@ -225,6 +230,78 @@ int search(const QStringList &arguments, CliIo &io)
     return ExitOk;
 }
 
+// "5:0": a KENO type 2..10 and a method 0..3 as in the tip generator's lists.
+std::optional<TipGame> gameOperand(const QString &text, CliIo &io)
+{
+    const QStringList parts = text.split(u':');
+    bool typeOk = false;
+    bool methodOk = false;
+    TipGame game;
+    if (parts.size() == 2) {
+        game.type = parts[0].toInt(&typeOk);
+        game.method = parts[1].toInt(&methodOk);
+    }
+    if (typeOk && methodOk && isTipType(game.type) && isTipMethod(game.method))
+        return game;
+    io.err << quoted(text) << u" ist keine Spielangabe TYP:ART (TYP 2 bis 10, ART 0 bis 3).\n"_s;
+    return std::nullopt;
+}
+
+QString joinedNumbers(const auto &numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts.append(QString::number(n));
+    return texts.join(u';');
+}
+
+int tips(const QStringList &arguments, CliIo &io)
+{
+    const QString command = u"tips"_s;
+    const std::optional<CommandLine> line = analysisArguments(arguments, {u"--seed"_s}, io, {u"--ranking"_s}, true);
+    if (!line || line->operands.isEmpty())
+        return usageError(command, kTipsUsage, io);
+    if (line->operands.size() > kTipGames) {
+        io.err << u"Ein Spielschein hat höchstens "_s << kTipGames << u" Spiele.\n"_s;
+        return usageError(command, kTipsUsage, io);
+    }
+    std::optional<std::uint64_t> seed;
+    if (line->has(u"--seed"_s)) {
+        bool ok = false;
+        seed = line->value(u"--seed"_s).toULongLong(&ok);
+        if (!ok) {
+            io.err << u"--seed muss eine ganze Zahl von 0 bis "_s << std::numeric_limits<std::uint64_t>::max()
+                   << u" sein, nicht "_s << quoted(line->value(u"--seed"_s)) << u".\n"_s;
+            return usageError(command, kTipsUsage, io);
+        }
+    }
+    TipGenerator generator(seed ? seededRandomIndex(*seed) : clockSeededRandomIndex());
+    for (int g = 1; g <= int(line->operands.size()); ++g) {
+        const std::optional<TipGame> game = gameOperand(line->operands.at(g - 1), io);
+        if (!game)
+            return usageError(command, kTipsUsage, io);
+        generator.game(g) = *game;
+    }
+    AnalysisInput input;
+    if (const std::optional<int> failed = readInput(*line, input, io))
+        return *failed;
+    if (!isValidPeriod(input.start, input.end, int(input.draws.size()))) {
+        reportRefusal(periodRefusalMessage(), io);
+        return ExitProblem;
+    }
+
+    const NumberTable frequency = countFrequencies(input.draws, input.start, input.end);
+    if (line->has(u"--ranking"_s)) {
+        const TipRankings rankings = rankNumbers(frequency);
+        io.out << u"F;"_s << joinedNumbers(rankings.favourites) << u'\n';
+        io.out << u"R;"_s << joinedNumbers(rankings.remainders) << u'\n';
+    }
+    generator.generate(frequency);
+    for (int g = 1; g <= int(line->operands.size()); ++g)
+        io.out << u"Spiel "_s << g << u';' << joinedNumbers(generator.game(g).tipNumbers()) << u'\n';
+    return ExitOk;
+}
+
 // The closing lines of each help text; `refusals` names the window's
 // messages the command can give.
 QString exitCodeHelp(const QString &refusals)
@@ -266,6 +343,17 @@ std::vector<CliCommand> analysisCommands()
              + exitCodeHelp(u"eine Meldung des Fensters (--to vor --from, weniger als zwei oder mehr als zwanzig\n"
                             u"Zahlen, nicht mindestens eine Zahl mehr als K)"_s),
          &search},
+        {u"tips"_s, kTipsUsage,
+         u"Tipps wie im \"Tipp-Center\": je Spiel ein Argument TYP:ART, bis zu sechs Spiele, mit dem\n"
+         u"KENO-Typ 2 bis 10 und der Art der Tippbildung 0 = nur aus Restanten, 1 = nur aus Favoriten,\n"
+         u"2 = aus Restanten und Favoriten, 3 = per Zufall (Restanten: die im Zeitraum am seltensten\n"
+         u"gezogenen Zahlen, Favoriten: die am häufigsten gezogenen). Je Spiel eine Zeile\n"
+         u"Spiel <Nr.>;<Zahlen aufsteigend, durch ; getrennt>. Mit --ranking vorab die Zeilen F;<70 Zahlen>\n"
+         u"(Favoriten, häufigste zuerst, bei gleicher Häufigkeit die kleinere Zahl zuerst) und R;<70 Zahlen>\n"
+         u"(Restanten: F rückwärts). --seed N macht die Zufallsauswahl wiederholbar, ohne --seed kommt der\n"
+         u"Startwert aus der Uhr. Ein Zeitraum aus einer einzigen Ausspielung ist erlaubt.\n"_s
+             + kPeriodHelp + exitCodeHelp(u"--to vor --from"_s),
+         &tips},
     };
 }
 

@@ -91,14 +91,20 @@ QString SearchResult::columnHeader(int column)
     return QString::number(column - FirstNumberColumn + 1);
 }
 
+QString SearchResult::drawCellText(const TGewZahlen &draw, int column)
+{
+    if (column == DateColumn)
+        return dateText(draw.datum);
+    if (column == Plus5Column)
+        return draw.plus5Text();
+    return QString::number(draw.GZ[std::size_t(column - FirstNumberColumn)]);
+}
+
 QString SearchResult::cellText(int row, int column) const
 {
-    const TGewZahlen &draw = m_draws[std::size_t(m_rows[std::size_t(row)].drawOffset)];
-    if (column == DateColumn)
-        return isFirstRowOfDraw(row) ? dateText(draw.datum) : QString();
-    if (column == Plus5Column)
-        return isFirstRowOfDraw(row) ? draw.plus5Text() : QString();
-    return QString::number(draw.GZ[std::size_t(column - FirstNumberColumn)]);
+    if (column < FirstNumberColumn && !isFirstRowOfDraw(row))
+        return QString();
+    return drawCellText(m_draws[std::size_t(m_rows[std::size_t(row)].drawOffset)], column);
 }
 
 SearchResult::CellFill SearchResult::cellFill(int row, int column) const

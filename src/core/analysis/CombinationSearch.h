@@ -84,6 +84,9 @@ public:
     std::vector<int> hitNumbers(int row) const;
 
     static QString columnHeader(int column); // "Datum", "Plus 5", "1".."20"
+    // A draw as a row of these columns: its date, its Plus 5 number as
+    // stored (empty when it has none) and its 20 numbers in stored order.
+    static QString drawCellText(const TGewZahlen &draw, int column);
     QString cellText(int row, int column) const;
     // Date cells are drawn plainly; any other cell whose text is a positive
     // whole number is the hit colour if that number is part of the row's hit

@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vx {
 
-ScatterLegend::ScatterLegend(QWidget *parent)
+ScatterLegend::ScatterLegend(QWidget *parent, QSize panelSize, int pointSize)
     : QWidget(parent)
 {
     auto *layout = new QHBoxLayout(this);
@@ -18,11 +18,11 @@ ScatterLegend::ScatterLegend(QWidget *parent)
     for (int i = 1; i <= ScatterScale::ClassCount; ++i) {
         auto *p = new QLabel(this);
         p->setObjectName(u"PAbw"_s + QString::number(i));
-        p->setFixedSize(78, 22);
+        p->setFixedSize(panelSize);
         p->setAlignment(Qt::AlignCenter);
         p->setFrameStyle(QFrame::Panel | QFrame::Raised);
         QFont font = p->font();
-        font.setPointSize(8);
+        font.setPointSize(pointSize);
         p->setFont(font);
         const ClassColours colours = scatterClassColours(legendPanelClass(i));
         p->setAutoFillBackground(true);

@@ -1,11 +1,14 @@
 #include "gui/analysis/StatisticsGridModel.h"
 
 #include "gui/common/Colours.h"
+#include "gui/common/GridSetup.h"
 
 #include <QBrush>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QPalette>
+#include <QTableView>
 
 namespace vx {
 
@@ -86,6 +89,26 @@ QVariant StatisticsGridModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole: return int(Qt::AlignHCenter);
     default: return {};
     }
+}
+
+QTableView *createNumberGridView(StatisticsGridModel *model, const QString &name, int columnWidth, int numberRowHeight,
+                                 int valueRowHeight, QWidget *parent)
+{
+    auto *view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setModel(model);
+    setUpGrid(view, valueRowHeight);
+    for (int r = 0; r < model->rowCount(); r += 2)
+        view->verticalHeader()->resizeSection(r, numberRowHeight);
+    view->horizontalHeader()->hide();
+    view->setFrameStyle(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFocusPolicy(Qt::NoFocus);
+    for (int c = 0; c < StatisticsGridModel::Columns; ++c)
+        setGridColumnWidth(view, c, columnWidth);
+    view->setFixedSize(view->horizontalHeader()->length(), view->verticalHeader()->length());
+    return view;
 }
 
 } // namespace vx

@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 
+class QTableView;
+
 #include <array>
 
 namespace vx {
@@ -45,5 +47,11 @@ private:
 
 // Background of the number cells.
 QColor numberCellColour();
+
+// The view of such a grid, of a fixed size: no headers, frame, focus or
+// scroll bars; columns columnWidth wide (wider where the font needs it),
+// number rows numberRowHeight and value rows valueRowHeight high.
+QTableView *createNumberGridView(StatisticsGridModel *model, const QString &name, int columnWidth, int numberRowHeight,
+                                 int valueRowHeight, QWidget *parent);
 
 } // namespace vx

@@ -10,7 +10,6 @@
 #include "gui/analysis/StatisticsMenus.h"
 #include "gui/analysis/TFChart1.h"
 #include "gui/common/FormControls.h"
-#include "gui/common/GridSetup.h"
 #include "gui/common/Routing.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WindowRouter.h"
@@ -21,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -161,18 +159,7 @@ QWidget *TFStatistik1::createNumberPanel()
     layout->addWidget(m_pTop1);
 
     m_model = new StatisticsGridModel(this);
-    m_grid = new QTableView(p1);
-    m_grid->setObjectName(u"GZahlen"_s);
-    m_grid->setModel(m_model);
-    setUpGrid(m_grid, kCellPitchY);
-    m_grid->horizontalHeader()->hide();
-    m_grid->setFrameStyle(QFrame::NoFrame);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setFocusPolicy(Qt::NoFocus);
-    for (int c = 0; c < StatisticsGridModel::Columns; ++c)
-        setGridColumnWidth(m_grid, c, kCellPitchX);
-    m_grid->setFixedSize(kCellPitchX * StatisticsGridModel::Columns, kCellPitchY * m_model->rowCount());
+    m_grid = createNumberGridView(m_model, u"GZahlen"_s, kCellPitchX, kCellPitchY, kCellPitchY, p1);
     layout->addWidget(m_grid);
     return p1;
 }
@@ -217,14 +204,7 @@ void TFStatistik1::connectToMainWindow()
 
 void TFStatistik1::refillPeriodLists()
 {
-    const QStringList dates = DatumListeFuellen(appState().history.draws, 0);
-    for (QComboBox *box : {m_fromDate, m_toDate}) {
-        const QSignalBlocker block(box);
-        box->clear();
-        box->addItems(dates);
-    }
-    m_fromDate->setCurrentIndex(dates.isEmpty() ? -1 : 0);
-    m_toDate->setCurrentIndex(int(dates.size()) - 1);
+    fillPeriodBoxes(m_fromDate, m_toDate, DatumListeFuellen(appState().history.draws, 0));
     m_start = 0;
     m_end = m_toDate->currentIndex();
 }

@@ -4,6 +4,7 @@
 #include "app/Folders.h"
 #include "gui/analysis/TFAnalyse.h"
 #include "gui/analysis/TFStatistik1.h"
+#include "gui/analysis/TFTippcenter.h"
 #include "gui/app/StarterData.h"
 #include "gui/app/TFStart.h"
 #include "gui/common/UserDialogs.h"
@@ -20,6 +21,7 @@ void registerWindows()
     registerStatisticsWindows();
     registerAnalyseWindow();
     registerTicketEntryWindow();
+    registerTippcenterWindow();
 }
 
 StartedWindows startApplication(int fadeStepMs)

@@ -33,6 +33,18 @@ QComboBox *dateBox(const QString &name, QWidget *parent, int visibleItems)
     return box;
 }
 
+void fillPeriodBoxes(QComboBox *from, QComboBox *to, const QStringList &dates)
+{
+    const QSignalBlocker blockFrom(from);
+    const QSignalBlocker blockTo(to);
+    for (QComboBox *box : {from, to}) {
+        box->clear();
+        box->addItems(dates);
+    }
+    from->setCurrentIndex(dates.isEmpty() ? -1 : 0);
+    to->setCurrentIndex(int(dates.size()) - 1);
+}
+
 QPushButton *fixedButton(const QString &name, const QString &caption, int width, int height, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QGroupBox;
@@ -15,6 +16,9 @@ namespace vx {
 QComboBox *choiceBox(const QString &name, QWidget *parent, int visibleItems = 24);
 // The same for draw dates: wide enough for dd.mm.yyyy.
 QComboBox *dateBox(const QString &name, QWidget *parent, int visibleItems = 24);
+// Fills the two date boxes of a period with the dates and chooses the first
+// in `from` and the last in `to`, without running their change handlers.
+void fillPeriodBoxes(QComboBox *from, QComboBox *to, const QStringList &dates);
 // A push button of a fixed size; captions may span two lines.
 QPushButton *fixedButton(const QString &name, const QString &caption, int width, int height, QWidget *parent);
 QLabel *boldLabel(const QString &text, QWidget *parent);

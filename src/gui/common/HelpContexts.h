@@ -16,6 +16,6 @@ inline constexpr int Statistics = 1012;
 inline constexpr int Analysis = 1013;
 
 // Every context number the windows use: each has a German topic.
-inline constexpr std::array kAll = {Contents, MainWindow, Chart, Statistics, Analysis};
+inline constexpr std::array kAll = {Contents, MainWindow, TipGenerator, TipGeneratorUsage, Chart, Statistics, Analysis};
 
 } // namespace vx::helpcontext

@@ -106,7 +106,7 @@ void addToolbarSpacer(QToolBar *toolbar)
     toolbar->addWidget(spacer);
 }
 
-void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpContext)
+void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpContext, const QString &helpButton)
 {
     routeTo(addToolButton(toolbar, u"BKalender"_s, QStyle::SP_FileDialogEnd, u"Kalender"_s), WindowId::Kal);
     routeTo(addToolButton(toolbar, u"BNoverK"_s, QStyle::SP_DialogApplyButton, u"n über k"_s), WindowId::NueberK);
@@ -115,7 +115,7 @@ void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpCont
                           u"Einstellungen für das Programm vornehmen..."_s),
             WindowId::Optionen);
     addToolbarSpacer(toolbar);
-    opensHelp(addToolButton(toolbar, u"BitBtn2"_s, QStyle::SP_DialogHelpButton, u"Hilfe"_s), helpContext);
+    opensHelp(addToolButton(toolbar, helpButton, QStyle::SP_DialogHelpButton, u"Hilfe"_s), helpContext);
 }
 
 QMenu *addToolsMenu(QMainWindow *window)

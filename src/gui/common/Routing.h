@@ -42,8 +42,9 @@ QToolBar *addWindowToolbar(QMainWindow *window);
 // Pushes the buttons added after it to the right end.
 void addToolbarSpacer(QToolBar *toolbar);
 // The buttons every bar ends with: calendar, n over k, the calculator and the
-// options, then the help at the right end.
-void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpContext);
+// options, then the help at the right end (the button helpButton).
+void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpContext,
+                            const QString &helpButton = QStringLiteral("BitBtn2"));
 // "T&ools": calendar, n over k and the system's calculator.
 QMenu *addToolsMenu(QMainWindow *window);
 // "E&xtras": the options window.

@@ -1,6 +1,9 @@
 #include "cli/Cli.h"
 #include "cli/CliRunner.h"
 
+#include "analysis/TipGenerator.h"
+#include "draws/DrawHistory.h"
+
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +130,7 @@ TEST_F(CliAnalysis, RefusalsAndTheirExitCodes)
     const QString stats = u"stats"_s;
     const QString rank = u"rank"_s;
     const QString search = u"search"_s;
+    const QString tips = u"tips"_s;
     const std::vector<Case> cases = {
         {"no date", {u"--from"_s, u"3.1.22"_s}, stats, 2, u"kein Datum"_s},
         {"date without draw", {u"--to"_s, u"01.01.2022"_s}, stats, 1, u"keine Ausspielung"_s},
@@ -149,6 +153,25 @@ TEST_F(CliAnalysis, RefusalsAndTheirExitCodes)
         {"size 11", {u"--numbers"_s, u"3,4,5"_s, u"--k"_s, u"11"_s}, search, 2, u"von 2 bis 10"_s},
         {"one number", {u"--numbers"_s, u"3"_s}, search, 1, u"mindestens zwei Zahlen"_s},
         {"s = k", {u"--numbers"_s, u"3,7"_s, u"--k"_s, u"2"_s}, search, 1, u"eine Zahl mehr"_s},
+        {"no game", {u"--seed"_s, u"1"_s}, tips, 2, u"Aufruf: varnaplex-cli tips"_s},
+        {"type 11", {u"11:0"_s}, tips, 2, u"„11:0“ ist keine Spielangabe TYP:ART"_s},
+        {"type 1", {u"1:0"_s}, tips, 2, u"keine Spielangabe"_s},
+        {"method 4", {u"5:4"_s}, tips, 2, u"keine Spielangabe"_s},
+        {"no method", {u"5"_s}, tips, 2, u"keine Spielangabe"_s},
+        {"not numbers", {u"a:b"_s}, tips, 2, u"keine Spielangabe"_s},
+        {"seven games",
+         {u"2:0"_s, u"2:0"_s, u"2:0"_s, u"2:0"_s, u"2:0"_s, u"2:0"_s, u"2:0"_s},
+         tips,
+         2,
+         u"höchstens 6 Spiele"_s},
+        {"seed no number", {u"--seed"_s, u"x1"_s, u"2:0"_s}, tips, 2, u"--seed muss eine ganze Zahl"_s},
+        {"negative seed", {u"--seed"_s, u"-1"_s, u"2:0"_s}, tips, 2, u"nicht „-1“"_s},
+        {"seed twice", {u"--seed"_s, u"1"_s, u"--seed"_s, u"2"_s, u"2:0"_s}, tips, 2, u"mehrfach"_s},
+        {"tips backwards",
+         {u"--from"_s, u"05.01.2022"_s, u"--to"_s, u"04.01.2022"_s, u"2:0"_s},
+         tips,
+         1,
+         u"Bitte korrigieren Sie die Angaben für den Auswertungszeitraum."_s},
     };
     for (const Case &c : cases) {
         const CliRun r = runWith(c.command, c.args);
@@ -172,8 +195,9 @@ TEST_F(CliAnalysis, MissingUnreadableAndEmptyHistories)
     for (const Case &c :
          {Case{m_folder.file(u"fehlt.tpp"_s), 2, u"gibt es nicht"_s},
           Case{m_folder.file(u"ordner.tpp"_s), 2, u"kann nicht gelesen werden"_s}, Case{empty, 1, u"ist leer"_s}})
-        for (const QStringList &command : {QStringList{u"stats"_s}, QStringList{u"rank"_s, u"--k"_s, u"2"_s},
-                                           QStringList{u"search"_s, u"--numbers"_s, u"1,2,3"_s}}) {
+        for (const QStringList &command :
+             {QStringList{u"stats"_s}, QStringList{u"rank"_s, u"--k"_s, u"2"_s},
+              QStringList{u"search"_s, u"--numbers"_s, u"1,2,3"_s}, QStringList{u"tips"_s, u"2:0"_s}}) {
             const CliRun r = run(command + QStringList{u"--history"_s, c.history});
             EXPECT_EQ(r.code, c.code) << command.join(u' ').toStdString() << " " << c.history.toStdString();
             EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
@@ -183,10 +207,112 @@ TEST_F(CliAnalysis, MissingUnreadableAndEmptyHistories)
 TEST(CliAnalysisHelp, CommandsAreListedWithTheirExitCodes)
 {
     const QString help = cli::helpText();
-    for (const QString &usage : {u"stats --history DATEI.tpp"_s, u"rank --history DATEI.tpp --k K"_s,
-                                 u"search --history DATEI.tpp --numbers Z1,Z2,…"_s})
+    for (const QString &usage :
+         {u"stats --history DATEI.tpp"_s, u"rank --history DATEI.tpp --k K"_s,
+          u"search --history DATEI.tpp --numbers Z1,Z2,…"_s,
+          u"tips --history DATEI.tpp [--from TT.MM.JJJJ] [--to TT.MM.JJJJ] [--seed N] [--ranking] TYP:ART"_s})
         EXPECT_TRUE(help.contains(usage)) << usage.toStdString();
     const CliRun r = run({u"rank"_s, u"--help"_s});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.join(u'\n').contains(u"Rückgabe 1:"_s));
+}
+
+namespace {
+
+// Three draws of 20 consecutive numbers from 1, 11 and 21: 11..30 twice,
+// 1..10 and 31..40 once, 41..70 never.
+class CliTips : public CliAnalysis
+{
+protected:
+    void SetUp() override
+    {
+        CliAnalysis::SetUp();
+        ASSERT_TRUE(test::writeBytes(m_history,
+                                     test::drawRecordBytes("11111", 44564.0, 1) + test::drawRecordBytes("", 44565.0, 11)
+                                         + test::drawRecordBytes("22222", 44566.0, 21)));
+    }
+
+    CliRun tips(const QStringList &args) { return runWith(u"tips"_s, args); }
+};
+
+QString joined(const std::vector<int> &numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts.append(QString::number(n));
+    return texts.join(u';');
+}
+
+std::vector<int> numbersOfLine(const QString &line)
+{
+    std::vector<int> numbers;
+    for (const QString &field : line.split(u';').mid(1))
+        numbers.push_back(field.toInt());
+    return numbers;
+}
+
+} // namespace
+
+TEST_F(CliTips, PrintsTheWindowsTipsOneLinePerGame)
+{
+    const QStringList games{u"2:0"_s, u"10:1"_s, u"5:2"_s, u"3:3"_s};
+    const CliRun r = tips(QStringList{u"--seed"_s, u"7"_s} + games);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_EQ(r.out.size(), 4);
+
+    // The engine the window uses, with the same seed, gives the same tips.
+    DrawHistory history;
+    ASSERT_TRUE(KenoZahlenLesen(m_history, history));
+    TipGenerator generator(seededRandomIndex(7));
+    const int types[] = {2, 10, 5, 3};
+    const int methods[] = {0, 1, 2, 3};
+    for (int g = 1; g <= 4; ++g) {
+        generator.game(g).type = types[g - 1];
+        generator.game(g).method = methods[g - 1];
+    }
+    generator.generate(countFrequencies(history.draws, 0, 2));
+    for (int g = 1; g <= 4; ++g)
+        EXPECT_EQ(r.out.at(g - 1), u"Spiel "_s + QString::number(g) + u';' + joined(generator.game(g).tipNumbers()));
+
+    // 2:0 holds the last remainder, 70; 10:1 the favourites 11..15.
+    const std::vector<int> first = numbersOfLine(r.out.at(0));
+    EXPECT_EQ(first.size(), 2u);
+    EXPECT_EQ(first.back(), 70);
+    const std::vector<int> second = numbersOfLine(r.out.at(1));
+    EXPECT_EQ(second.size(), 10u);
+    for (int n = 11; n <= 15; ++n)
+        EXPECT_TRUE(std::binary_search(second.begin(), second.end(), n)) << n;
+}
+
+TEST_F(CliTips, SeedRepeatsThePicksAndRankingComesFirst)
+{
+    const QStringList games{u"10:3"_s, u"10:3"_s, u"7:2"_s};
+    const CliRun a = tips(QStringList{u"--seed"_s, u"123"_s} + games);
+    const CliRun b = tips(QStringList{u"--seed"_s, u"123"_s} + games);
+    const CliRun other = tips(QStringList{u"--seed"_s, u"124"_s} + games);
+    ASSERT_EQ(a.code, 0);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, other.out);
+    // Without a seed the clock seeds the picks: two runs differ.
+    EXPECT_NE(tips(games).out, tips(games).out);
+
+    const CliRun ranked = tips(QStringList{u"--seed"_s, u"123"_s, u"--ranking"_s} + games);
+    ASSERT_EQ(ranked.code, 0);
+    ASSERT_EQ(ranked.out.size(), 5);
+    QStringList favourites{u"F"_s};
+    QStringList remainders{u"R"_s};
+    for (const int n : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 1,  2,  3,  4,
+                        5,  6,  7,  8,  9,  10, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+                        49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70})
+        favourites.append(QString::number(n));
+    for (qsizetype i = favourites.size() - 1; i >= 1; --i)
+        remainders.append(favourites.at(i));
+    EXPECT_EQ(ranked.out.at(0), favourites.join(u';'));
+    EXPECT_EQ(ranked.out.at(1), remainders.join(u';'));
+    EXPECT_EQ(ranked.out.mid(2), a.out);
+
+    // A period of one draw is a period for the tips.
+    const CliRun one = tips({u"--ranking"_s, u"--from"_s, u"04.01.2022"_s, u"--to"_s, u"04.01.2022"_s, u"2:1"_s});
+    ASSERT_EQ(one.code, 0) << one.err.toStdString();
+    EXPECT_TRUE(one.out.at(0).startsWith(u"F;11;12;"_s));
 }

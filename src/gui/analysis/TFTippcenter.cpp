@@ -1,0 +1,508 @@
+#include "gui/analysis/TFTippcenter.h"
+
+#include "analysis/CombinationSearch.h"
+#include "app/AppConstants.h"
+#include "app/AppState.h"
+#include "common/Messages.h"
+#include "draws/DrawHistory.h"
+#include "settings/SettingsFile.h"
+
+#include "gui/analysis/DrawListModel.h"
+#include "gui/analysis/ScatterLegend.h"
+#include "gui/analysis/StatisticsGridModel.h"
+#include "gui/common/FormControls.h"
+#include "gui/common/GridSetup.h"
+#include "gui/common/Routing.h"
+#include "gui/common/SystemServices.h"
+#include "gui/common/UserDialogs.h"
+#include "gui/common/WindowRouter.h"
+#include "gui/evaluation/TFAuswertung.h"
+#include "gui/tickets/TicketEntryAccess.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vx {
+
+namespace {
+
+// The two pictures of ImageList1: 0 locked, 1 open.
+enum LockPicture { LockedPicture = 0, OpenPicture = 1 };
+// Tags of the lock buttons.
+constexpr int kOpenTag = 1;
+constexpr int kLockedTag = 11;
+
+constexpr int kGameRowPitch = 45;    // GR1
+constexpr int kProposalPitch = 23;   // Gr4
+constexpr int kPlacePitch = 30;      // Platz panels, 27 wide
+constexpr int kFrequencyPitchX = 46; // Gr3: 45 wide and the gap
+constexpr int kNumberRowHeight = 16; // number label and frequency panel: 37 per row of numbers
+constexpr int kValueRowHeight = 21;
+constexpr int kHistoryRowHeight = 18;
+constexpr int kClientHeight = 655;
+const QColor kProposalBackground{196, 255, 210};
+
+QIcon lockPicture(LockPicture picture)
+{
+    const bool locked = picture == LockedPicture;
+    const QIcon themed = QIcon::fromTheme(locked ? u"object-locked"_s : u"object-unlocked"_s);
+    if (!themed.isNull())
+        return themed;
+    // A padlock: closed, or with its shackle lifted.
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(80, 80, 80), 2));
+    QPainterPath shackle;
+    if (locked) {
+        shackle.moveTo(8, 11);
+        shackle.lineTo(8, 7);
+        shackle.arcTo(QRectF(8, 3, 8, 8), 180, -180);
+        shackle.lineTo(16, 11);
+    } else {
+        shackle.moveTo(16, 11);
+        shackle.lineTo(16, 4);
+        shackle.arcTo(QRectF(8, 0, 8, 8), 0, 180);
+        shackle.lineTo(8, 6);
+    }
+    p.drawPath(shackle);
+    p.setBrush(locked ? QColor(214, 160, 32) : QColor(120, 190, 90));
+    p.drawRoundedRect(QRectF(5, 11, 14, 10), 2, 2);
+    return QIcon(pixmap);
+}
+
+QLabel *sunkenPanel(const QString &name, QWidget *parent)
+{
+    auto *panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setAutoFillBackground(true);
+    panel->setBackgroundRole(QPalette::Base);
+    return panel;
+}
+
+// A combo box at least `width` wide, and wide enough for its longest entry.
+void fitComboWidth(QComboBox *box, int width)
+{
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = qMax(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    box->setFixedWidth(qMax(width, widest + 36));
+}
+
+} // namespace
+
+TFTippcenter::TFTippcenter(QWidget *parent)
+    : QMainWindow(parent)
+    , m_generator(clockSeededRandomIndex())
+    , m_frequencyModel(new StatisticsGridModel(this))
+    , m_historyModel(new DrawListModel(this))
+{
+    setObjectName(u"TFTippcenter"_s);
+    setWindowTitle(vx::windowTitle(WindowTitle::Tippcenter));
+    createMenuAndToolbar();
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(10, 6, 10, 10);
+    layout->setSpacing(8);
+    layout->addWidget(createIntroduction());
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(12);
+    auto *left = new QVBoxLayout;
+    auto *gamesAndPeriod = new QHBoxLayout;
+    gamesAndPeriod->addWidget(createGameGroup(), 0, Qt::AlignTop);
+    gamesAndPeriod->addWidget(createPeriodAndButtons(), 0, Qt::AlignTop);
+    left->addLayout(gamesAndPeriod);
+    left->addWidget(createProposalGroup(), 0, Qt::AlignLeft);
+    left->addStretch();
+    auto *right = new QVBoxLayout;
+    right->addWidget(createFrequencyGroup());
+    right->addWidget(createHistoryGroup(), 1);
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    layout->addLayout(columns, 1);
+    setCentralWidget(central);
+
+    fillPeriodLists();
+    showHistory();
+    if (m_end >= 0)
+        showFrequencies(0, m_end);
+
+    if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung)))
+        connect(main, &TFAuswertung::drawDateAppended, this, &TFTippcenter::appendDrawDate);
+    auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
+
+    const QSize hint = sizeHint();
+    resize(hint.width(), qMax(kClientHeight + menuBar()->sizeHint().height(), hint.height()));
+
+    if (appState().EinstellungenVorhanden)
+        applyPresets(appState().settings);
+}
+
+TFTippcenter::~TFTippcenter() = default;
+
+// --- Layout ---------------------------------------------------------------
+
+void TFTippcenter::createMenuAndToolbar()
+{
+    QToolBar *bar = addWindowToolbar(this);
+    addCloseButton(bar, this);
+    addRouteButtons(bar, {RouteButton::Eingabe, RouteButton::Druck, RouteButton::Statistik, RouteButton::SysTest,
+                          RouteButton::Update});
+    addToolsAndHelpButtons(bar, this, HelpContext, u"BitBtn6"_s);
+
+    QMenuBar *menus = menuBar();
+    menus->setObjectName(u"MM1"_s);
+    QMenu *datei = menus->addMenu(u"&Datei"_s);
+    routeTo(datei->addAction(u"&Neuer Spielschein"_s), WindowId::Eingabe);
+    datei->addSeparator();
+    connect(datei->addAction(u"&Beenden"_s), &QAction::triggered, this, &QWidget::close);
+    QMenu *analyse = menus->addMenu(u"&Analyse"_s);
+    analyse->addAction(u"&Gewinnauswertung"_s)->setEnabled(false);
+    routeTo(analyse->addAction(u"Gewinnreihen-Statisti&k"_s), WindowId::Statistik1);
+    routeTo(analyse->addAction(u"Tippreihen-&Analyse"_s), WindowId::Analyse);
+    addToolsMenu(this);
+    addExtrasMenu(this);
+    addHelpMenu(this, UsageHelpContext);
+}
+
+QWidget *TFTippcenter::createIntroduction()
+{
+    auto *text = new QLabel(u"Der Varnaplex kann Ihnen Tipps für Ihren KENO-Schein geben. Sie bestimmen auf welcher "
+                            u"Grundlage, d. h. wie viele Ausspielungen ausgewertet werden und ob Restanten, Favoriten, "
+                            u"ein Mischung von beidem oder der Zufall die Basiszahlen liefern."_s);
+    text->setObjectName(u"LText"_s);
+    text->setWordWrap(true);
+    return text;
+}
+
+QGroupBox *TFTippcenter::createGameGroup()
+{
+    auto *gr1 = new QGroupBox(u"KENO-Typen"_s);
+    gr1->setObjectName(u"GR1"_s);
+    const QStringList types = comboTypItems();
+    const QStringList methods = comboWieItems();
+    int right = 0;
+    for (int g = 1; g <= kTipGames; ++g) {
+        GameRow &r = row(g);
+        const int top = kGameRowPitch * g;
+        const QString number = QString::number(g);
+        auto *game = new QLabel(u"Spiel "_s + number, gr1);
+        game->move(10, top - 25);
+        r.type = choiceBox(u"ComboTyp"_s + number, gr1, 10);
+        r.type->addItems(types);
+        r.type->setCurrentIndex(0);
+        r.type->setProperty("tag", g);
+        fitComboWidth(r.type, 40);
+        r.type->move(10, top - 10);
+        auto *how = new QLabel(u"Bilde die Tippreihen..."_s, gr1);
+        r.method = choiceBox(u"ComboWie"_s + number, gr1, 5);
+        r.method->addItems(methods);
+        r.method->setCurrentIndex(0);
+        const int methodLeft = qMax(60, r.type->x() + r.type->width() + 10);
+        fitComboWidth(r.method, 170);
+        r.method->move(methodLeft, top - 10);
+        how->move(methodLeft, top - 25);
+        r.lock = new QToolButton(gr1);
+        r.lock->setObjectName(u"SpBut"_s + number);
+        r.lock->setFixedSize(36, 36);
+        r.lock->setIconSize(QSize(24, 24));
+        r.lock->move(r.method->x() + r.method->width(), top - 18);
+        right = qMax(right, r.lock->x() + r.lock->width());
+        showLock(g);
+
+        connect(r.type, &QComboBox::currentIndexChanged, this, [this, g] { CoMusterChange(g); });
+        connect(r.method, &QComboBox::currentIndexChanged, this,
+                [this, g](int index) { m_generator.game(g).method = index; });
+        connect(r.lock, &QToolButton::clicked, this, [this, g] { spbMusterClick(g); });
+    }
+    gr1->setFixedSize(right + 10, kGameRowPitch * kTipGames + 28);
+    return gr1;
+}
+
+QGroupBox *TFTippcenter::createProposalGroup()
+{
+    auto *gr4 = new QGroupBox(u"Tipp-Vorschläge"_s);
+    gr4->setObjectName(u"Gr4"_s);
+    gr4->setAutoFillBackground(true);
+    QPalette palette = gr4->palette();
+    palette.setColor(QPalette::Window, kProposalBackground);
+    gr4->setPalette(palette);
+    auto *forTicket = new QLabel(u"für Schein"_s, gr4);
+    forTicket->setObjectName(u"LSchein"_s);
+    const int placesLeft = qMax(60, 10 + gr4->fontMetrics().horizontalAdvance(u"Spiel 6:"_s) + 8);
+    int right = 0;
+    for (int g = 1; g <= kTipGames; ++g) {
+        GameRow &r = row(g);
+        const int top = (g - 1) * kProposalPitch + 25;
+        r.label = new QLabel(u"Spiel "_s + QString::number(g) + u':', gr4);
+        r.label->setObjectName(u"SpielLabel"_s + QString::number(g));
+        r.label->move(10, top);
+        r.label->hide();
+        for (int k = 1; k <= kTipSlots; ++k) {
+            QLabel *place = sunkenPanel(u"Platz"_s + QString::number(100 * g + k), gr4);
+            place->setGeometry(placesLeft + (k - 1) * kPlacePitch, top, 27, 18);
+            place->hide();
+            r.places[std::size_t(k - 1)] = place;
+        }
+        r.transfer = new QCheckBox(gr4);
+        r.transfer->setObjectName(u"CBokay"_s + QString::number(g));
+        r.transfer->move(placesLeft + kTipSlots * kPlacePitch + 15, top);
+        r.transfer->hide();
+        right = r.transfer->x() + r.transfer->sizeHint().width();
+        connect(r.transfer, &QCheckBox::toggled, this, [this, g](bool on) { m_generator.game(g).transfer = on; });
+    }
+    // Above the tick boxes.
+    forTicket->move(qMax(0, row(1).transfer->x() + 7 - forTicket->sizeHint().width() / 2), 8);
+    right = qMax(right, forTicket->x() + forTicket->sizeHint().width());
+    gr4->setFixedSize(right + 10, (kTipGames - 1) * kProposalPitch + 25 + 18 + 10);
+    return gr4;
+}
+
+QWidget *TFTippcenter::createPeriodAndButtons()
+{
+    auto *area = new QWidget;
+    auto *column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *group = new QGroupBox(area);
+    group->setObjectName(u"GrZeitraum"_s);
+    auto *grid = new QGridLayout(group);
+    grid->addWidget(boldLabel(u"Auswertungszeitraum für\nRestanten und Favoriten"_s, group), 0, 0, 1, 2);
+    m_fromDate = dateBox(u"Combo1"_s, group, 24);
+    m_toDate = dateBox(u"Combo2"_s, group, 24);
+    grid->addWidget(new QLabel(u"von:"_s, group), 1, 0);
+    grid->addWidget(m_fromDate, 1, 1);
+    grid->addWidget(new QLabel(u"bis:"_s, group), 2, 0);
+    grid->addWidget(m_toDate, 2, 1);
+    column->addWidget(group);
+
+    m_bStart = fixedButton(u"BStart"_s, u"Tipps\ngenerieren"_s, 150, 44, area);
+    m_bStart->setIcon(lockPicture(OpenPicture));
+    m_bStart->setProperty("ImageIndex", int(OpenPicture));
+    m_bSchein = fixedButton(u"BSchein"_s, u"In Spielschein\nübertragen"_s, 150, 44, area);
+    m_bSchein->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    // Without the ticket entry there is nothing to pass the tips on to.
+    m_bSchein->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
+    column->addSpacing(6);
+    column->addWidget(m_bStart);
+    column->addWidget(m_bSchein);
+    column->addStretch();
+
+    connect(m_fromDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_start = index; });
+    connect(m_toDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_end = index; });
+    connect(m_bStart, &QPushButton::clicked, this, &TFTippcenter::BStartClick);
+    connect(m_bSchein, &QPushButton::clicked, this, &TFTippcenter::BScheinClick);
+    return area;
+}
+
+QGroupBox *TFTippcenter::createFrequencyGroup()
+{
+    auto *gr3 = new QGroupBox(u"Häufigkeit der Zahlen 1 bis 70"_s);
+    gr3->setObjectName(u"Gr3"_s);
+    auto *layout = new QVBoxLayout(gr3);
+    layout->setContentsMargins(10, 6, 10, 8);
+    layout->setSpacing(4);
+
+    // The number above each frequency, as the statistics window has them.
+    m_frequencyGrid
+        = createNumberGridView(m_frequencyModel, u"GStat"_s, kFrequencyPitchX, kNumberRowHeight, kValueRowHeight, gr3);
+    layout->addWidget(m_frequencyGrid);
+
+    auto *lStreu = new QLabel(u"Streuintervalle nach Standardabweichung"_s, gr3);
+    lStreu->setObjectName(u"LStreu"_s);
+    layout->addWidget(lStreu);
+    m_legend = new ScatterLegend(gr3, QSize(65, 18), 7);
+    layout->addWidget(m_legend);
+    return gr3;
+}
+
+QGroupBox *TFTippcenter::createHistoryGroup()
+{
+    m_gr5 = new QGroupBox;
+    m_gr5->setObjectName(u"Gr5"_s);
+    auto *layout = new QVBoxLayout(m_gr5);
+    layout->setContentsMargins(6, 6, 6, 6);
+    m_g1 = new QTableView(m_gr5);
+    m_g1->setObjectName(u"G1"_s);
+    m_g1->setModel(m_historyModel);
+    setUpGrid(m_g1, kHistoryRowHeight);
+    const int dateWidth = qMax(65, m_g1->fontMetrics().horizontalAdvance(u"00.00.0000"_s) + 8);
+    setGridColumnWidth(m_g1, SearchResult::DateColumn, dateWidth);
+    setGridColumnWidth(m_g1, SearchResult::Plus5Column, 36, u"00000"_s);
+    for (int c = SearchResult::FirstNumberColumn; c < SearchResult::ColumnCount; ++c)
+        setGridColumnWidth(m_g1, c, 22);
+    m_g1->setMinimumHeight(120);
+    // Every column in view; only the rows scroll.
+    m_g1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_g1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_g1->setMinimumWidth(m_g1->horizontalHeader()->length() + m_g1->verticalScrollBar()->sizeHint().width()
+                          + 2 * m_g1->frameWidth());
+    layout->addWidget(m_g1);
+    return m_gr5;
+}
+
+// --- Period and history ---------------------------------------------------
+
+void TFTippcenter::fillPeriodLists()
+{
+    fillPeriodBoxes(m_fromDate, m_toDate, DatumListeFuellen(appState().history.draws, 0));
+    m_start = 0;
+    m_end = m_toDate->currentIndex();
+}
+
+void TFTippcenter::showHistory()
+{
+    m_historyModel->setDraws(appState().history.draws);
+    m_gr5->setTitle(historyCaptionText(m_historyModel->draws()));
+    m_g1->scrollToBottom(); // the newest draws
+}
+
+void TFTippcenter::appendDrawDate(const QString &dateText)
+{
+    // The new draw becomes the end of the period; the chosen start stays,
+    // so the period is not narrowed to the new draw without a word.
+    m_fromDate->addItem(dateText);
+    m_toDate->addItem(dateText);
+    m_toDate->setCurrentIndex(m_toDate->count() - 1);
+    showHistory();
+}
+
+void TFTippcenter::showFrequencies(int start, int end)
+{
+    NumberStatistics statistics;
+    statistics.start = start;
+    statistics.end = end;
+    statistics.frequency = countFrequencies(appState().history.draws, start, end);
+    m_frequency = statistics.frequency;
+    m_scale = computeScatterScale(statistics.drawCount());
+    m_frequencyModel->setSlots(layoutStatisticsView(StatisticsView::ByNumber, statistics, m_scale).slots);
+    m_legend->showScale(m_scale);
+}
+
+// --- Games ----------------------------------------------------------------
+
+void TFTippcenter::CoMusterChange(int game)
+{
+    GameRow &r = row(game);
+    const int type = tipTypeOfItem(r.type->currentIndex());
+    m_generator.game(game).type = type;
+    for (int k = 1; k <= kTipSlots; ++k)
+        r.places[std::size_t(k - 1)]->setVisible(k <= type);
+    r.label->setVisible(type > 0);
+    r.transfer->setVisible(type > 0);
+}
+
+void TFTippcenter::spbMusterClick(int game)
+{
+    TipGame &g = m_generator.game(game);
+    g.locked = !g.locked;
+    showLock(game);
+}
+
+void TFTippcenter::showLock(int game)
+{
+    QToolButton *lock = row(game).lock;
+    const bool locked = m_generator.game(game).locked;
+    const LockPicture picture = locked ? LockedPicture : OpenPicture;
+    lock->setProperty("tag", locked ? kLockedTag : kOpenTag);
+    lock->setProperty("ImageIndex", int(picture));
+    lock->setIcon(lockPicture(picture));
+    lock->setToolTip(locked ? u"Gesperrt: der Tipp bleibt beim Generieren erhalten"_s
+                            : u"Offen: der Tipp wird beim Generieren neu gebildet"_s);
+}
+
+void TFTippcenter::showGame(int game)
+{
+    GameRow &r = row(game);
+    const TipGame &g = m_generator.game(game);
+    for (int k = 1; k <= kTipSlots; ++k) {
+        const int number = g.tip[std::size_t(k - 1)];
+        r.places[std::size_t(k - 1)]->setText(number > 0 ? QString::number(number) : QString());
+    }
+    {
+        const QSignalBlocker block(r.transfer);
+        r.transfer->setChecked(g.transfer);
+    }
+    showLock(game);
+}
+
+void TFTippcenter::applyPresets(const TEinstellungen &record)
+{
+    for (int g = 1; g <= kTipGames; ++g) {
+        if (const std::optional<int> type = comboTypPreset(record, g - 1))
+            row(g).type->setCurrentIndex(*type);
+        if (const std::optional<int> method = comboWiePreset(record, g - 1))
+            row(g).method->setCurrentIndex(*method);
+    }
+}
+
+void TFTippcenter::setRandomIndex(RandomIndex random)
+{
+    m_generator.setRandomIndex(std::move(random));
+}
+
+// --- Generate and transfer ------------------------------------------------
+
+void TFTippcenter::BStartClick()
+{
+    if (!isValidPeriod(m_start, m_end, appState().history.size())) {
+        dialogs().error(this, periodRefusalMessage());
+        return;
+    }
+    showFrequencies(m_start, m_end);
+    const std::vector<int> withoutMethod = m_generator.generate(m_frequency);
+    for (int g = 1; g <= kTipGames; ++g)
+        showGame(g);
+    for (int g : withoutMethod)
+        dialogs().error(this, missingMethodMessage(g));
+}
+
+void TFTippcenter::BScheinClick()
+{
+    if (planTransfer(m_generator.games(), nullptr).isEmpty()) {
+        dialogs().error(this, nothingToTransferMessage());
+        return;
+    }
+    WindowRouter &router = WindowRouter::instance();
+    auto *entry = dynamic_cast<TicketEntryAccess *>(router.create(WindowId::Eingabe));
+    if (!entry)
+        return;
+    const int newest = entry->pageCount();
+    const TransferPlan plan = planTransfer(m_generator.games(), newest > 0 ? &entry->pageTicket(newest) : nullptr);
+    if (plan.newPage)
+        entry->BNeuClick();
+    const int page = entry->pageCount();
+    for (const TipTransfer &t : plan.transfers)
+        for (int number : t.numbers)
+            entry->tickNumber(page, t.field, number);
+    router.show(WindowId::Eingabe);
+}
+
+void registerTippcenterWindow()
+{
+    WindowRouter::instance().registerWindow(WindowId::Tippcenter, u"TFTippcenter"_s, WindowRouter::Mode::OpenOrRestore,
+                                            [] { return new TFTippcenter; });
+}
+
+} // namespace vx
