@@ -1,8 +1,10 @@
 #include "gui/tickets/TFEingabe.h"
 
+#include "analysis/TipGenerator.h"
 #include "app/AppState.h"
 #include "app/Folders.h"
 #include "draws/DrawHistory.h"
+#include "gui/analysis/TFTippcenter.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/ResultTableModel.h"
 #include "gui/evaluation/TFAuswertung.h"
@@ -13,6 +15,7 @@
 #include "tickets/TicketFile.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -207,6 +210,56 @@ private Q_SLOTS:
         auto *frame = main.findChild<TFrFrame2 *>(u"frA1"_s);
         QVERIFY(frame);
         QCOMPARE(frame->model()->index(0, 5).data().toString(), u"200"_s); // five of five at 2 €
+    }
+
+    void tipGeneratorFillsFreeFieldsThroughTheClickPath()
+    {
+        std::vector<TGewZahlen> draws(3);
+        for (int d = 0; d < 3; ++d) {
+            for (int i = 0; i < 20; ++i)
+                draws[std::size_t(d)].GZ[std::size_t(i)] = std::uint8_t(1 + 3 * d + i);
+            draws[std::size_t(d)].datum = 44564.0 + d;
+        }
+        appState().history.draws = draws;
+        registerTicketEntryWindow();
+        registerTippcenterWindow();
+        auto *tips = qobject_cast<TFTippcenter *>(WindowRouter::instance().show(WindowId::Tippcenter));
+        QVERIFY(tips);
+        tips->setRandomIndex(seededRandomIndex(7));
+        const auto choose = [tips](int game, int typeItem, int methodItem) {
+            tips->findChild<QComboBox *>(u"ComboTyp"_s + QString::number(game))->setCurrentIndex(typeItem);
+            tips->findChild<QComboBox *>(u"ComboWie"_s + QString::number(game))->setCurrentIndex(methodItem);
+        };
+        choose(1, 4, 3); // five numbers at random
+        choose(6, 1, 0); // two of the remainders
+        tips->BStartClick();
+        tips->BScheinClick();
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+
+        auto *entry = qobject_cast<TFEingabe *>(WindowRouter::instance().existing(WindowId::Eingabe));
+        QVERIFY(entry && entry->isVisible());
+        QCOMPARE(entry->pageCount(), 1);
+        const EntryPage &page = entry->page(1);
+        QCOMPARE(page.ticket.Anz[0], 5);
+        QCOMPARE(page.ticket.typ[0], 5);
+        QCOMPARE(page.ticket.Anz[1], 2);
+        QCOMPARE(page.ticket.typ[1], 2);
+        QVERIFY(!page.fieldHoldsNumbers(3));
+        for (int n = 1; n <= 70; ++n)
+            if (page.ticket.Z[0][std::size_t(n - 1)])
+                QCOMPARE(page.shade(1, n), BoxShade::Chosen); // shown as a click shows it
+
+        // Again: the two tips go into the next free fields of the same page.
+        tips->BScheinClick();
+        QCOMPARE(entry->pageCount(), 1);
+        QCOMPARE(entry->page(1).ticket.Anz[2], 5);
+        QCOMPARE(entry->page(1).ticket.Anz[3], 2);
+        // Two tips, two free fields: still the same page; then a new one.
+        tips->BScheinClick();
+        QCOMPARE(entry->pageCount(), 1);
+        tips->BScheinClick();
+        QCOMPARE(entry->pageCount(), 2);
+        QCOMPARE(entry->page(2).ticket.Anz[0], 5);
     }
 
     void menuAndToolbarRoute()
