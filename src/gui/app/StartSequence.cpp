@@ -9,6 +9,7 @@
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
+#include "gui/tickets/TFcopy.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ void registerWindows()
 {
     registerStatisticsWindows();
     registerAnalyseWindow();
+    registerCopyWindow();
 }
 
 StartedWindows startApplication(int fadeStepMs)
