@@ -121,6 +121,24 @@ bool noOperands(const CommandLine &line, CliIo &io)
     return line.operands.isEmpty();
 }
 
+int usageError(const QString &command, const QString &usage, CliIo &io)
+{
+    io.err << u"Aufruf: varnaplex-cli "_s << command << u' ' << usage << u"\nHilfe: varnaplex-cli --help\n"_s;
+    return ExitFileError;
+}
+
+// A whole number within [low, high], or nullopt after a message.
+std::optional<int> numberOption(const QString &name, const QString &text, int low, int high, CliIo &io)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (ok && value >= low && value <= high)
+        return value;
+    io.err << name << u" muss eine Zahl von "_s << low << u" bis "_s << high << u" sein, nicht "_s << quoted(text)
+           << u".\n"_s;
+    return std::nullopt;
+}
+
 void reportUnreadable(const QString &path, const QString &reason, CliIo &io)
 {
     io.err << u"Die Datei „"_s << path << u"“ kann nicht gelesen werden: "_s << reason << u'\n';

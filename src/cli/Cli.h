@@ -67,6 +67,10 @@ std::optional<CommandLine> parseCommandLine(const QStringList &args, const QStri
 bool noOperands(const CommandLine &line, CliIo &io);
 
 // Small helpers shared by the commands.
+// "Aufruf: varnaplex-cli <command> <usage>" and the hint to the help; returns ExitFileError.
+int usageError(const QString &command, const QString &usage, CliIo &io);
+// A whole number within [low, high], or nullopt after a message.
+std::optional<int> numberOption(const QString &name, const QString &text, int low, int high, CliIo &io);
 void reportUnreadable(const QString &path, const QString &reason, CliIo &io);
 // Text taken from a file as one field of an output line: control characters
 // and ';' show as '?', so the line keeps its fields and the terminal its state.

@@ -25,12 +25,6 @@ const QString kSearchUsage = u"--history DATEI.tpp --numbers Z1,Z2,… [--k K] "
 const QString kTipsUsage
     = u"--history DATEI.tpp "_s + kPeriodOptions + u" [--seed N] [--ranking] TYP:ART [TYP:ART …]"_s;
 
-int usageError(const QString &command, const QString &usage, CliIo &io)
-{
-    io.err << u"Aufruf: varnaplex-cli "_s << command << u' ' << usage << u"\nHilfe: varnaplex-cli --help\n"_s;
-    return ExitFileError;
-}
-
 // The history and the period every analysis command works on.
 struct AnalysisInput
 {
@@ -78,18 +72,6 @@ std::optional<int> readInput(const CommandLine &line, AnalysisInput &input, CliI
             return exitCode;
         input.end = *end;
     }
-    return std::nullopt;
-}
-
-// A whole number within [low, high], or nullopt after a message.
-std::optional<int> numberOption(const QString &name, const QString &text, int low, int high, CliIo &io)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (ok && value >= low && value <= high)
-        return value;
-    io.err << name << u" muss eine Zahl von "_s << low << u" bis "_s << high << u" sein, nicht "_s << quoted(text)
-           << u".\n"_s;
     return std::nullopt;
 }
 

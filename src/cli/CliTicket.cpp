@@ -1,7 +1,13 @@
 #include "cli/Cli.h"
 
+#include "common/GermanFormat.h"
 #include "common/SafeFile.h"
+#include "common/TextFile.h"
+#include "draws/KenoRules.h"
 #include "tickets/TicketFile.h"
+#include "tickets/TipLineImport.h"
+
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,6 +42,71 @@ int showTicket(const QStringList &args, CliIo &io)
     return ExitOk;
 }
 
+const QString kImportLinesCommand = u"ticket import-lines"_s;
+const QString kImportLinesUsage = u"--type T --stake C EIN.txt AUS.qtk"_s;
+
+// The text of tip lines: a file (also a pipe, as "<(…)" hands it over) or,
+// for "-", the standard input; at most kMaxTipTextSize bytes.
+bool readTipText(const QString &input, QString &text, CliIo &io)
+{
+    QByteArray bytes;
+    QString error;
+    if (input == u"-"_s) {
+        if (!readStandardInput(bytes, &error, kMaxTipTextSize)) {
+            io.err << u"Die Standardeingabe kann nicht gelesen werden: "_s << error << u'\n';
+            return false;
+        }
+    } else if (!QFileInfo::exists(input)) {
+        io.err << u"Die Datei „"_s << input << u"“ gibt es nicht.\n"_s;
+        return false;
+    } else if (!readWholeFile(input, bytes, &error, kMaxTipTextSize, ReadableFiles::PipesToo)) {
+        reportUnreadable(input, error, io);
+        return false;
+    }
+    text = decodeTextFile(bytes);
+    return true;
+}
+
+// Tip lines from text into a series of ticket files, exactly as the import
+// window reads and saves them.
+int importLines(const QStringList &args, CliIo &io)
+{
+    const std::optional<CommandLine> line = parseCommandLine(args, {u"--type"_s, u"--stake"_s}, {}, io);
+    if (!line || !line->has(u"--type"_s) || !line->has(u"--stake"_s) || line->operands.size() != 2)
+        return usageError(kImportLinesCommand, kImportLinesUsage, io);
+    const std::optional<int> type = numberOption(u"--type"_s, line->value(u"--type"_s), kMinKenoType, kMaxKenoType, io);
+    const std::optional<int> stake = type
+        ? numberOption(u"--stake"_s, line->value(u"--stake"_s), 1, int(kStakeEuro.size()) - 1, io)
+        : std::nullopt;
+    if (!type || !stake)
+        return usageError(kImportLinesCommand, kImportLinesUsage, io);
+    const QString &input = line->operands.at(0);
+    const QString &output = line->operands.at(1);
+    QString text;
+    if (!readTipText(input, text, io))
+        return ExitFileError;
+    const QString source = input == u"-"_s ? u"Standardeingabe"_s : input;
+    const SeriesSaveResult result = saveTipLineSeries(output, readTipLines(text, *type), *type, *stake);
+    switch (result.outcome) {
+    case SeriesSaveResult::Outcome::NoLines:
+        io.err << source << u": Es gibt keine Tippreihen. Nichts geschrieben.\n"_s;
+        return ExitProblem;
+    case SeriesSaveResult::Outcome::BadLine: {
+        const TipLineProblem &p = *result.problem;
+        io.err << source << u", Zeile "_s << p.textLine << u" (Reihe "_s << p.line << u"), Spalte "_s << p.column
+               << u": "_s << p.reason << u". Nichts geschrieben.\n"_s;
+        return ExitProblem;
+    }
+    case SeriesSaveResult::Outcome::WriteFailed:
+        io.err << seriesWriteFailureText(result) << u'\n';
+        return ExitFileError;
+    case SeriesSaveResult::Outcome::Saved: break;
+    }
+    for (const SeriesFile &file : result.files)
+        io.out << file.path << u';' << file.lines << u'\n';
+    return ExitOk;
+}
+
 } // namespace
 
 std::vector<CliCommand> ticketCommands()
@@ -49,6 +120,22 @@ std::vector<CliCommand> ticketCommands()
          u"eine Datei unter 70 Bytes (altes Format) gilt als leerer Schein.\n"
          u"Rückgabe 2, wenn die Datei fehlt oder nicht lesbar ist."_s,
          showTicket},
+        {kImportLinesCommand, kImportLinesUsage,
+         u"Liest Tippreihen aus einem Text (UTF-8 oder mit Byte-Order-Mark; ohne sie und ohne gültiges UTF-8\n"
+         u"als Latin-1; „-“ liest die Standardeingabe; höchstens 1 MiB) wie das Fenster „Vielzahl an\n"
+         u"Spielreihen eingeben“: Leerzeichen und Steuerzeichen an den Zeilenenden und leere Zeilen fallen weg;\n"
+         u"Tabulator, Semikolon und Leerzeichen trennen wie ein Komma (eine Folge von Leerzeichen wie eines),\n"
+         u"zwei Trenner hintereinander („3, 17“) ergeben ein leeres Stück; Anführungszeichen um eine Zahl\n"
+         u"fallen weg; von jeder Zeile zählen die ersten T Stücke.\n"
+         u"Jede Reihe braucht T verschiedene ganze Zahlen von 1 bis 70; die erste fehlerhafte Zeile bricht ab\n"
+         u"(Meldung mit Zeile, Reihe und Spalte, Rückgabewert 1), dann wird keine Datei geschrieben.\n"
+         u"T ist der KENO-Typ (2 bis 10), C der Einsatz-Code (1 bis 4 für 1, 2, 5, 10 €) jeder Reihe.\n"
+         u"Je sechs Reihen ergeben einen Schein: AUS-1.qtk, AUS-2.qtk, … im Ordner von AUS.qtk\n"
+         u"(AUS ist AUS.qtk ohne Endung); vorhandene Dateien dieser Namen werden ersetzt.\n"
+         u"Ausgabe je geschriebener Datei: <Dateiname>;<Zahl der Reihen>.\n"
+         u"Kann eine Datei nicht geschrieben werden, entfernt der Befehl die schon geschriebenen wieder\n"
+         u"(Rückgabewert 2)."_s,
+         importLines},
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include "cli/Cli.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -28,6 +30,32 @@ inline CliResult runTool(const QStringList &args)
     r.code = cli::runCli(args, io);
     out.flush();
     err.flush();
+    return r;
+}
+
+// Runs the built tool under an English C locale: dates, counts and system
+// errors must still come out in German form. Standard output goes to the
+// given file instead of the test when one is named; the standard input gets
+// the given bytes and then its end.
+inline CliResult runBuiltTool(const QString &program, const QStringList &args, const QString &outputFile = {},
+                              const QByteArray &standardInput = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US"));
+    process.setProcessEnvironment(env);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(program, args);
+    process.write(standardInput);
+    process.closeWriteChannel();
+    CliResult r;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return r; // code -1: did not finish or crashed
+    r.code = process.exitCode();
+    r.out = QString::fromUtf8(process.readAllStandardOutput());
+    r.err = QString::fromUtf8(process.readAllStandardError());
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -111,6 +112,29 @@ QFileInfo savedFile(const QString &path)
     return file.isSymLink() ? QFileInfo(path) : file;
 }
 
+// Reads the open file from where it stands to its end, appending to content;
+// at most one byte beyond the bound, so that files whose size reads as 0
+// (devices, pipes, files of /proc) are bounded too.
+bool readToEnd(QFile &file, QByteArray &content, QString *errorString, qint64 maxSize)
+{
+    while (content.size() <= maxSize) {
+        const qint64 wanted = qMin(kReadChunk, maxSize + 1 - content.size());
+        const qsizetype before = content.size();
+        content.resize(before + wanted);
+        const qint64 got = file.read(content.data() + before, wanted);
+        content.resize(before + qMax<qint64>(got, 0));
+        if (got < 0)
+            return fail(errorString, fileErrorText(file));
+        if (got == 0)
+            break;
+    }
+    if (content.size() > maxSize) {
+        content.clear();
+        return fail(errorString, tooLargeText(-1, maxSize));
+    }
+    return true;
+}
+
 } // namespace
 
 bool writeFileAtomically(const QString &path, const QByteArray &content, QString *errorString)
@@ -169,24 +193,16 @@ bool readWholeFile(const QString &path, QByteArray &content, QString *errorStrin
             return fail(errorString, tooLargeText(file.size(), maxSize));
         content.reserve(file.size() + kReadChunk); // room for the read that finds the end
     }
-    // At most one byte beyond the bound: files whose size reads as 0 (devices,
-    // pipes, files of /proc) are bounded too.
-    while (content.size() <= maxSize) {
-        const qint64 wanted = qMin(kReadChunk, maxSize + 1 - content.size());
-        const qsizetype before = content.size();
-        content.resize(before + wanted);
-        const qint64 got = file.read(content.data() + before, wanted);
-        content.resize(before + qMax<qint64>(got, 0));
-        if (got < 0)
-            return fail(errorString, fileErrorText(file));
-        if (got == 0)
-            break;
-    }
-    if (content.size() > maxSize) {
-        content.clear();
-        return fail(errorString, tooLargeText(-1, maxSize));
-    }
-    return true;
+    return readToEnd(file, content, errorString, maxSize);
+}
+
+bool readStandardInput(QByteArray &content, QString *errorString, qint64 maxSize)
+{
+    content.clear();
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return fail(errorString, fileErrorText(input));
+    return readToEnd(input, content, errorString, maxSize);
 }
 
 bool isSameFile(const QString &first, const QString &second)

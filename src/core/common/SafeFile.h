@@ -27,6 +27,10 @@ bool writeFileAtomically(const QString &path, const QByteArray &content, QString
 bool readWholeFile(const QString &path, QByteArray &content, QString *errorString = nullptr,
                    qint64 maxSize = kDefaultReadLimit, ReadableFiles files = ReadableFiles::RegularOnly);
 
+// The same for the process's standard input, read from where it stands
+// to its end: a text of at most maxSize bytes, else the refusal.
+bool readStandardInput(QByteArray &content, QString *errorString = nullptr, qint64 maxSize = kDefaultReadLimit);
+
 // True when both paths name one existing file: the same path in other
 // spellings, through a symbolic link, or another hard link of it.
 bool isSameFile(const QString &first, const QString &second);

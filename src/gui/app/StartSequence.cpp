@@ -11,6 +11,7 @@
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/tickets/TFEingabe.h"
+#include "gui/tickets/TFcopy.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ void registerWindows()
     registerAnalyseWindow();
     registerTicketEntryWindow();
     registerTippcenterWindow();
+    registerCopyWindow();
 }
 
 StartedWindows startApplication(int fadeStepMs)

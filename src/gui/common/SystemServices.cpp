@@ -5,8 +5,10 @@
 #include "platform/Connectivity.h"
 #include "platform/ProgramCheck.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -48,6 +50,8 @@ public:
                                 answer(usable);
                             });
     }
+
+    QString clipboardText() override { return QGuiApplication::clipboard()->text(); }
 
 private:
     // The engine needs a few seconds for its first start on a slow machine.

@@ -27,6 +27,8 @@ public:
     // process, without risk for this one); the answer arrives through the
     // event loop, or at once when it is known.
     virtual void checkWebEngine(QObject *context, std::function<void(bool usable)> answer) = 0;
+    // The text on the system clipboard (empty when it holds none).
+    virtual QString clipboardText() = 0;
 };
 
 SystemServices &systemServices();

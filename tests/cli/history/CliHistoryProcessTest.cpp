@@ -14,26 +14,9 @@ using namespace vx::test;
 
 namespace {
 
-// Runs the built tool under an English C locale: dates, counts and system
-// errors must still come out in German form. Standard output goes to the
-// given file instead of the test when one is named.
 CliResult runBinary(const QStringList &args, const QString &outputFile = {})
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"LC_ALL"_s, u"C"_s);
-    env.insert(u"LANG"_s, u"en_US"_s);
-    process.setProcessEnvironment(env);
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(VARNAPLEX_CLI_PATH), args);
-    CliResult r;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return r; // code -1: did not finish or crashed
-    r.code = process.exitCode();
-    r.out = QString::fromUtf8(process.readAllStandardOutput());
-    r.err = QString::fromUtf8(process.readAllStandardError());
-    return r;
+    return runBuiltTool(QStringLiteral(VARNAPLEX_CLI_PATH), args, outputFile);
 }
 
 TEST(Tool, ImportCheckAndExportTheShippedHistory)

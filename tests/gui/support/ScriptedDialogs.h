@@ -102,6 +102,9 @@ public:
 
     bool webEngineUsable = false;
     int webEngineChecks = 0;
+
+    QString clipboard;
+    QString clipboardText() override { return clipboard; }
 };
 
 } // namespace vx::test
