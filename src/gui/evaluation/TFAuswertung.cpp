@@ -407,13 +407,20 @@ void TFAuswertung::closeEvent(QCloseEvent *event)
 
 void TFAuswertung::DatumslistenAktualisieren()
 {
-    const QStringList dates = DatumListeFuellen(appState().history.draws, 0);
+    const std::vector<TGewZahlen> &draws = appState().history.draws;
+    const QStringList dates = DatumListeFuellen(draws, 0);
     for (QComboBox *box : {m_drawDate, m_fromDate, m_toDate})
         fillDateBox(box, dates);
     const int last = int(dates.size()) - 1;
     m_fromDate->setCurrentIndex(last);
     m_toDate->setCurrentIndex(last);
-    m_drawDate->setCurrentIndex(last); // shows the draw
+    // A new draw still pending follows the newest draw the history now holds.
+    if (m_pendingDraw) {
+        if (!draws.empty())
+            m_pendingDraw->datum = draws.back().datum + 1;
+        m_drawDate->addItem(dateText(m_pendingDraw->datum));
+    }
+    m_drawDate->setCurrentIndex(m_drawDate->count() - 1); // shows the draw
 }
 
 // --- Number field ---------------------------------------------------------

@@ -313,6 +313,30 @@ private Q_SLOTS:
         QVERIFY(!m_window->newDrawPending());
     }
 
+    void pendingDrawFollowsNewerDrawsFromOutside()
+    {
+        // An online update adds two draws while a new draw is pending.
+        writeHistory(3);
+        openWindow();
+        child<QPushButton>(u"BNeu"_s)->click();
+        appState().history.draws.push_back(draw(3));
+        appState().history.draws.push_back(draw(4));
+        m_window->DatumslistenAktualisieren();
+        auto *combo1 = child<QComboBox>(u"Combo1"_s);
+        QCOMPARE(combo1->count(), 6);
+        QCOMPARE(combo1->currentText(), u"08.01.2022"_s);
+        QCOMPARE(child<QComboBox>(u"ComboBox1"_s)->count(), 5);
+        for (int n = 51; n <= 70; ++n)
+            m_window->BLot50UrClick(n);
+        child<QLineEdit>(u"Edit1"_s)->setText(u"54321"_s);
+        child<QPushButton>(u"BSave1"_s)->click();
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+        DrawHistory saved;
+        QVERIFY(loadDrawHistory(historyPath(), saved));
+        QCOMPARE(saved.size(), 6);
+        QCOMPARE(dateText(saved.draws.back().datum), u"08.01.2022"_s);
+    }
+
     void emptyDataFolderStartsAndDatesNewDrawToday()
     {
         openWindow();
