@@ -9,6 +9,8 @@
 #include <QFileDevice>
 #include <QFileInfo>
 
+#include <cerrno>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace vx::cli {
@@ -18,8 +20,8 @@ namespace {
 std::vector<CliCommand> allCommands()
 {
     std::vector<CliCommand> commands;
-    for (auto group : {historyCommands, ticketCommands, evaluateCommands, analysisCommands, resultsCommands,
-                       slipCommands}) {
+    for (auto group :
+         {historyCommands, ticketCommands, evaluateCommands, analysisCommands, resultsCommands, slipCommands}) {
         std::vector<CliCommand> more = group();
         commands.insert(commands.end(), more.begin(), more.end());
     }
@@ -147,6 +149,35 @@ void reportUnreadable(const QString &path, const QString &reason, CliIo &io)
     io.err << u"Die Datei „"_s << path << u"“ kann nicht gelesen werden: "_s << reason << u'\n';
 }
 
+bool inputExists(const QString &path, CliIo &io)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    // A link whose chain never ends is there, but cannot be opened.
+    QByteArray nothing;
+    QString reason;
+    if (QFileInfo(path).isSymLink() && !readWholeFile(path, nothing, &reason, 0) && reason != systemErrorText(ENOENT)) {
+        reportUnreadable(path, reason, io);
+        return false;
+    }
+    io.err << u"Die Datei „"_s << path << u"“ gibt es nicht.\n"_s;
+    return false;
+}
+
+bool isOwnInput(const QString &output, const QStringList &inputs, CliIo &io)
+{
+    for (const QString &input : inputs) {
+        // The standard input may be a file handed over with "<".
+        const QString file = input == u"-"_s ? u"/dev/stdin"_s : input;
+        if (!isSameFile(file, output))
+            continue;
+        io.err << u"„"_s << output << u"“ ist die Eingabedatei „"_s << (input == u"-"_s ? u"Standardeingabe"_s : input)
+               << u"“ selbst und würde überschrieben. Nichts geschrieben.\n"_s;
+        return true;
+    }
+    return false;
+}
+
 bool readTextInput(const QString &input, qint64 maxSize, QString &text, CliIo &io)
 {
     QByteArray bytes;
@@ -156,8 +187,7 @@ bool readTextInput(const QString &input, qint64 maxSize, QString &text, CliIo &i
             io.err << u"Die Standardeingabe kann nicht gelesen werden: "_s << error << u'\n';
             return false;
         }
-    } else if (!QFileInfo::exists(input)) {
-        io.err << u"Die Datei „"_s << input << u"“ gibt es nicht.\n"_s;
+    } else if (!inputExists(input, io)) {
         return false;
     } else if (!readWholeFile(input, bytes, &error, maxSize, ReadableFiles::PipesToo)) {
         reportUnreadable(input, error, io);
@@ -169,10 +199,8 @@ bool readTextInput(const QString &input, qint64 maxSize, QString &text, CliIo &i
 
 bool readHistoryFile(const QString &path, std::vector<TGewZahlen> &draws, CliIo &io)
 {
-    if (!QFileInfo::exists(path)) {
-        io.err << u"Die Datei „"_s << path << u"“ gibt es nicht.\n"_s;
+    if (!inputExists(path, io))
         return false;
-    }
     DrawHistory history;
     QString error;
     if (!KenoZahlenLesen(path, history, &error)) {

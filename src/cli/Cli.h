@@ -74,6 +74,13 @@ int usageError(const QString &command, const QString &usage, CliIo &io);
 // A whole number within [low, high], or nullopt after a message.
 std::optional<int> numberOption(const QString &name, const QString &text, int low, int high, CliIo &io);
 void reportUnreadable(const QString &path, const QString &reason, CliIo &io);
+// False after a message when the input file is not there: "gibt es nicht",
+// or why its name leads nowhere (links in a loop).
+bool inputExists(const QString &path, CliIo &io);
+// True after a message when writing the output would replace one of the
+// command's inputs: the same file by another path, through a link or as
+// another hard link of it ("-" stands for the standard input).
+bool isOwnInput(const QString &output, const QStringList &inputs, CliIo &io);
 // The text a command reads: a file (also a pipe, as "<(…)" hands it over)
 // or, for "-", the standard input, of at most maxSize bytes; UTF-8, with a
 // byte-order mark or in the old single-byte code page. False after a message.

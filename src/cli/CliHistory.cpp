@@ -29,10 +29,8 @@ bool hasArgumentCount(const QStringList &args, qsizetype count, const QString &u
 // history.
 bool readInputFile(const QString &path, qint64 maxSize, ReadableFiles files, QByteArray &bytes, CliIo &io)
 {
-    if (!QFileInfo::exists(path)) {
-        io.err << u"Die Datei „"_s << path << u"“ gibt es nicht.\n"_s;
+    if (!inputExists(path, io))
         return false;
-    }
     QString error;
     if (!readWholeFile(path, bytes, &error, maxSize, files)) {
         reportUnreadable(path, error, io);
@@ -53,11 +51,8 @@ int importCsv(const QStringList &args, CliIo &io)
     if (!hasArgumentCount(args, 2, u"history import-csv EIN.csv AUS.tpp"_s, io))
         return ExitFileError;
     // Writing would replace the input before it is read again.
-    if (isSameFile(args.at(0), args.at(1))) {
-        io.err << u"„"_s << args.at(1) << u"“ ist die Eingabedatei „"_s << args.at(0)
-               << u"“ selbst und würde überschrieben. Nichts geschrieben.\n"_s;
+    if (isOwnInput(args.at(1), {args.at(0)}, io))
         return ExitFileError;
-    }
     QByteArray content;
     // Text may also come through a pipe, as "<(…)" hands it over.
     if (!readInputFile(args.at(0), kMaxDrawCsvSize, ReadableFiles::PipesToo, content, io))

@@ -76,10 +76,8 @@ PlannedRun planRun(const CommandLine &line, const QString &command, const QStrin
     const QString formatPath = line.value(u"--format"_s);
     TDruckFormat format;
     QString error;
-    if (!QFileInfo::exists(formatPath)) {
-        io.err << u"Die Datei „"_s << formatPath << u"“ gibt es nicht.\n"_s;
+    if (!inputExists(formatPath, io))
         return run;
-    }
     if (!FormatLesen(formatPath, format, &error)) {
         reportUnreadable(formatPath, error, io);
         return run;
@@ -87,10 +85,8 @@ PlannedRun planRun(const CommandLine &line, const QString &command, const QStrin
     // A ticket file is only read here: an old one is not converted.
     const QString ticketPath = line.operands.first();
     QByteArray bytes;
-    if (!QFileInfo::exists(ticketPath)) {
-        io.err << u"Die Datei „"_s << ticketPath << u"“ gibt es nicht.\n"_s;
+    if (!inputExists(ticketPath, io))
         return run;
-    }
     if (!readWholeFile(ticketPath, bytes, &error, kMaxTicketFileSize)) {
         reportUnreadable(ticketPath, error, io);
         return run;
@@ -150,10 +146,12 @@ int slipPdf(const QStringList &args, CliIo &io)
     if (!line)
         return ExitFileError;
 #ifdef VARNAPLEX_SLIP_PDF
+    const QString output = line->operands.at(1);
+    if (isOwnInput(output, {line->value(u"--format"_s), line->operands.at(0)}, io))
+        return ExitFileError;
     const PlannedRun run = planRun(*line, kPdfCommand, kPdfUsage, io);
     if (run.exitCode != ExitOk)
         return run.exitCode;
-    const QString output = line->operands.at(1);
     QString error;
     if (!writeSlipsPdf(output, slipJobTitle(), run.slips, &error)) {
         io.err << u"Die Datei „"_s << output << u"“ kann nicht geschrieben werden: "_s << error << u'\n';

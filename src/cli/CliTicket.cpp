@@ -61,7 +61,11 @@ int importLines(const QStringList &args, CliIo &io)
     if (!readTextInput(input, kMaxTipTextSize, text, io))
         return ExitFileError;
     const QString source = input == u"-"_s ? u"Standardeingabe"_s : input;
-    const SeriesSaveResult result = saveTipLineSeries(output, readTipLines(text, *type), *type, *stake);
+    const QList<TipLine> lines = readTipLines(text, *type);
+    for (const SeriesFile &file : seriesFiles(output, int(lines.size())))
+        if (isOwnInput(file.path, {input}, io))
+            return ExitFileError;
+    const SeriesSaveResult result = saveTipLineSeries(output, lines, *type, *stake);
     switch (result.outcome) {
     case SeriesSaveResult::Outcome::NoLines:
         io.err << source << u": Es gibt keine Tippreihen. Nichts geschrieben.\n"_s;
@@ -108,8 +112,9 @@ std::vector<CliCommand> ticketCommands()
          u"Je sechs Reihen ergeben einen Schein: AUS-1.qtk, AUS-2.qtk, … im Ordner von AUS.qtk\n"
          u"(AUS ist AUS.qtk ohne Endung); vorhandene Dateien dieser Namen werden ersetzt.\n"
          u"Ausgabe je geschriebener Datei: <Dateiname>;<Zahl der Reihen>.\n"
-         u"Kann eine Datei nicht geschrieben werden, entfernt der Befehl die schon geschriebenen wieder\n"
-         u"(Rückgabewert 2)."_s,
+         u"Kann eine Datei nicht geschrieben werden, bekommen die schon geschriebenen ihren alten Inhalt\n"
+         u"zurück oder werden wieder entfernt, wo es sie vorher nicht gab (Rückgabewert 2). Ein Name der Reihe,\n"
+         u"der die Eingabedatei selbst ist, wird abgelehnt, bevor etwas geschrieben wird."_s,
          importLines},
     };
 }

@@ -7,11 +7,26 @@
 #include <QGuiApplication>
 #endif
 
+#include <csignal>
 #include <cstring>
 #include <memory>
 
+namespace {
+
+// The tool speaks German on its standard error and says what went wrong
+// itself; Qt's own English warnings ("XDG_RUNTIME_DIR not set") stay off it.
+void dropQtMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+#ifdef SIGPIPE
+    // A reader that closes the pipe early is a failed write like any other,
+    // reported in German with exit code 2, not the end of the process.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    qInstallMessageHandler(dropQtMessages);
     std::unique_ptr<QCoreApplication> app;
 #ifdef VARNAPLEX_SLIP_PDF
     // Text in a PDF needs the fonts of a GUI application; the tool never

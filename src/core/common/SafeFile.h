@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vx {
 
@@ -13,10 +16,37 @@ inline constexpr qint64 kDefaultReadLimit = 64 * 1024 * 1024;
 // pipes and devices (text handed over on the command line as "<(…)").
 enum class ReadableFiles { RegularOnly, PipesToo };
 
+// No bound on the size of a file to save.
+inline constexpr qint64 kNoSizeLimit = -1;
+
 // Writes the whole content to a temporary file beside the target and
-// replaces the target only when everything was written. On failure the
-// old file is untouched and errorString (if given) says why, in German.
-bool writeFileAtomically(const QString &path, const QByteArray &content, QString *errorString = nullptr);
+// replaces the target only when every write, the flush and the sync to disk
+// succeeded. Only a regular file or a new name is replaced: a folder, a
+// device, a pipe or a socket (also behind a link) is refused, and so is
+// content above maxSize (the bound of the format's reader). On failure the
+// old file is untouched, no temporary file stays, and errorString (if
+// given) says why, in German.
+bool writeFileAtomically(const QString &path, const QByteArray &content, QString *errorString = nullptr,
+                         qint64 maxSize = kNoSizeLimit);
+
+// One file of a series that is written as a whole.
+struct FileToWrite
+{
+    QString path;
+    QByteArray content;
+};
+
+// Writes every file of the series, or none: each replaces its file only
+// when complete, and when one cannot be written, the files written before
+// it get their old content back (or are removed again, where there was
+// none). On failure failedIndex (if given) names the file that failed;
+// notRestored lists the paths whose old state could not be brought back.
+bool writeFilesAtomically(const QList<FileToWrite> &files, QString *errorString = nullptr,
+                          qsizetype *failedIndex = nullptr, QStringList *notRestored = nullptr);
+
+// Writes the whole content to an open file, flushes Qt's buffer and syncs
+// the file to disk, checking each step; false with the reason, in German.
+bool writeCompletely(QFileDevice &file, const QByteArray &content, QString *errorString = nullptr);
 
 // Reads a whole file of at most maxSize bytes; returns false with the
 // reason, in German, when it cannot be read. A file above the bound is

@@ -139,7 +139,7 @@ bool KenoZahlenSchreiben(const QString &path, std::vector<TGewZahlen> &draws, co
 
 bool writeDrawHistory(const QString &path, const std::vector<TGewZahlen> &draws, QString *errorString)
 {
-    return writeFileAtomically(path, encodeDraws(draws), errorString);
+    return writeFileAtomically(path, encodeDraws(draws), errorString, kMaxHistoryFileSize);
 }
 
 } // namespace vx

@@ -93,7 +93,7 @@ QuickLinksLoad loadQuickLinks(const QString &path)
 bool saveQuickLinks(const QString &path, const QuickLinkAddresses &addresses, QString *errorString)
 {
     QString reason;
-    if (writeFileAtomically(path, encodeQuickLinks(addresses), &reason))
+    if (writeFileAtomically(path, encodeQuickLinks(addresses), &reason, kMaxQuickLinksFileSize))
         return true;
     if (errorString)
         *errorString = u"Die Datei „%1“ kann nicht geschrieben werden: %2"_s.arg(path, reason);

@@ -224,14 +224,17 @@ bool IniFile::writeValue(QStringView section, QStringView key, const QByteArray 
     }
     QByteArray bytes;
     // An existing file that cannot be read is not replaced.
-    bool ok = !QFileInfo::exists(m_path) || readWholeFile(m_path, bytes, nullptr, kMaxSettingsFileSize);
+    QString reason;
+    bool ok = !QFileInfo::exists(m_path) || readWholeFile(m_path, bytes, &reason, kMaxSettingsFileSize);
     const QByteArray changed = ok ? withValue(bytes, section, key, value) : QByteArray();
     // Nor is one that would then be taken for the other kind: INI text with
     // a control character that grows past the record's size would read as a
     // record, and every key in it would be lost (and the other way round).
-    ok = ok && hasSettingsRecord(changed) == hasSettingsRecord(bytes) && writeFileAtomically(m_path, changed);
+    ok = ok && hasSettingsRecord(changed) == hasSettingsRecord(bytes)
+        && writeFileAtomically(m_path, changed, &reason, kMaxSettingsFileSize);
     if (!ok && errorString)
-        *errorString = u"In "_s + m_path + u" kann nicht geschrieben werden"_s;
+        *errorString = u"In "_s + m_path + u" kann nicht geschrieben werden"_s
+            + (reason.isEmpty() ? QString() : u": "_s + reason);
     return ok;
 }
 

@@ -70,7 +70,7 @@ bool EinstellungenSchreiben(const QString &path, const TEinstellungen &record, Q
     if (QFileInfo::exists(path) && !readWholeFile(path, bytes, errorString, kMaxSettingsFileSize))
         return false;
     const QByteArray iniText = hasSettingsRecord(bytes) ? bytes.sliced(TEinstellungen::Size) : bytes;
-    return writeFileAtomically(path, encodeSettings(record) + iniText, errorString);
+    return writeFileAtomically(path, encodeSettings(record) + iniText, errorString, kMaxSettingsFileSize);
 }
 
 QString ticketSlotPath(const TEinstellungen &record, int index)

@@ -1,6 +1,7 @@
 #include "tickets/TipLineImport.h"
 
 #include "common/GermanFormat.h"
+#include "common/SafeFile.h"
 #include "draws/DrawRecord.h"
 #include "draws/KenoRules.h"
 #include "tickets/TicketFile.h"
@@ -234,21 +235,16 @@ SeriesSaveResult saveTipLineSeries(const QString &chosenPath, const QList<TipLin
         return result;
     }
     const QList<SeriesFile> files = seriesFiles(chosenPath, int(lines.size()));
-    for (int k = 1; k <= files.size(); ++k) {
-        const QString &path = files.at(k - 1).path;
-        QString error;
-        if (ScheinSchreiben(path, seriesTicket(lines, k, type, stakeCode), &error)) {
-            result.files.append(files.at(k - 1));
-            continue;
-        }
+    QList<FileToWrite> contents;
+    for (int k = 1; k <= files.size(); ++k)
+        contents.append({files.at(k - 1).path, encodeTicket(seriesTicket(lines, k, type, stakeCode))});
+    qsizetype failed = 0;
+    if (!writeFilesAtomically(contents, &result.error, &failed, &result.left)) {
         result.outcome = SeriesSaveResult::Outcome::WriteFailed;
-        result.failedPath = path;
-        result.error = error;
-        for (const SeriesFile &written : std::as_const(result.files))
-            (QFile::remove(written.path) ? result.removed : result.left).append(written.path);
-        result.files.clear();
+        result.failedPath = files.at(failed).path;
         return result;
     }
+    result.files = files;
     result.outcome = SeriesSaveResult::Outcome::Saved;
     return result;
 }
@@ -256,20 +252,14 @@ SeriesSaveResult saveTipLineSeries(const QString &chosenPath, const QList<TipLin
 QString seriesWriteFailureText(const SeriesSaveResult &result)
 {
     QString text = u"Die Datei „"_s + result.failedPath + u"“ kann nicht geschrieben werden: "_s + result.error + u'.';
-    if (!result.left.isEmpty()) {
-        QStringList names;
-        for (const QString &path : result.left)
-            names.append(fileNameOf(path));
-        text += u"\n\nDie schon geschriebenen Dateien dieser Reihe ließen sich nicht alle wieder entfernen; "
-                u"es bleiben: "_s
-            + names.join(u", "_s) + u'.';
-    } else if (result.removed.size() == 1) {
-        text += u"\n\nDie schon geschriebene Datei "_s + fileNameOf(result.removed.first())
-            + u" dieser Reihe wurde wieder entfernt."_s;
-    } else if (result.removed.size() > 1) {
-        text += u"\n\nDie schon geschriebenen Dateien "_s + fileNameOf(result.removed.first()) + u" bis "_s
-            + fileNameOf(result.removed.last()) + u" dieser Reihe wurden wieder entfernt."_s;
-    }
+    if (result.left.isEmpty())
+        return text + u"\n\nKeine Datei dieser Reihe wurde verändert."_s;
+    QStringList names;
+    for (const QString &path : result.left)
+        names.append(fileNameOf(path));
+    text += u"\n\nDie schon geschriebenen Dateien dieser Reihe ließen sich nicht alle zurücksetzen; "
+            u"verändert bleiben: "_s
+        + names.join(u", "_s) + u'.';
     return text;
 }
 

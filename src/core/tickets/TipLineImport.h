@@ -106,19 +106,19 @@ struct SeriesSaveResult
     std::optional<TipLineProblem> problem;
     QString failedPath;
     QString error;
-    // WriteFailed: the files this save had written before, removed again,
-    // and those of them that could not be removed.
-    QStringList removed;
+    // WriteFailed: files of the series written before the failure whose
+    // old state could not be brought back (normally none).
     QStringList left;
 };
 
 // Checks every line, then writes the series file by file, each replacing
 // its file only when complete. Existing files of the series' names are
-// replaced. When file k cannot be written, files 1..k-1 of this save are
-// removed again, so that a failed save leaves no part of the series.
+// replaced. When file k cannot be written, files 1..k-1 get their old
+// content back (or are removed where there was none): a failed save leaves
+// every file as it was.
 SeriesSaveResult saveTipLineSeries(const QString &chosenPath, const QList<TipLine> &lines, int type, int stakeCode);
-// The German report of a failed write: the file, the reason, and what
-// became of the files written before it.
+// The German report of a failed write: the file, the reason, and that no
+// file of the series changed (or which could not be put back).
 QString seriesWriteFailureText(const SeriesSaveResult &result);
 
 } // namespace vx

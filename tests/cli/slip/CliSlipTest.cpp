@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 #include "tickets/TicketFile.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -156,4 +157,22 @@ TEST(CliSlipPdf, WritesOnePagePerSlip)
         {u"slip"_s, u"pdf"_s, u"--format"_s, files.format, files.ticket, files.dir.file(u"fehlt/x.pdf"_s)});
     EXPECT_EQ(bad.code, cli::ExitFileError);
     EXPECT_TRUE(bad.err.contains(u"kann nicht geschrieben werden"_s));
+}
+
+// The PDF never replaces one of the command's inputs: the ticket, the format
+// or a link to either.
+TEST(CliSlipPdf, RefusesToWriteOverItsOwnInput)
+{
+    SlipFiles files;
+    ASSERT_TRUE(QFile::link(files.ticket, files.dir.file(u"Verweis.pdf"_s)));
+    const QByteArray ticket = test::readBytes(files.ticket);
+    const QByteArray format = test::readBytes(files.format);
+    for (const QString &output : {files.ticket, files.format, files.dir.file(u"Verweis.pdf"_s)}) {
+        SCOPED_TRACE(output.toStdString());
+        const test::CliResult r = runTool({u"slip"_s, u"pdf"_s, u"--format"_s, files.format, files.ticket, output});
+        EXPECT_EQ(r.code, cli::ExitFileError);
+        EXPECT_TRUE(r.err.contains(u"selbst und würde überschrieben. Nichts geschrieben."_s)) << r.err.toStdString();
+        EXPECT_EQ(test::readBytes(files.ticket), ticket);
+        EXPECT_EQ(test::readBytes(files.format), format);
+    }
 }

@@ -137,13 +137,14 @@ TEST(CliImportLines, WrongUseOrUnreadableInputEndsWithCodeTwo)
     }
 }
 
-// File 3 cannot be written: files 1 and 2 are removed again, nothing is
-// reported as written.
-TEST(CliImportLines, AFailedWriteRemovesTheFilesWrittenBefore)
+// File 3 cannot be written: nothing of the series changes (the player's
+// older Mai-1.qtk stays), nothing is reported as written.
+TEST(CliImportLines, AFailedWriteLeavesEveryFileAsItWas)
 {
     test::TempDataFolder dir;
     const QString in = dir.file(u"tipps.txt"_s);
     ASSERT_TRUE(test::writeBytes(in, lines(13)));
+    ASSERT_TRUE(test::writeBytes(dir.file(u"Mai-1.qtk"_s), "older"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"Mai-3.qtk"_s));
     const test::CliResult r = runTool(importArgs(u"4"_s, u"1"_s, in, dir.file(u"Mai.qtk"_s)));
     EXPECT_EQ(r.code, cli::ExitFileError);
@@ -151,9 +152,39 @@ TEST(CliImportLines, AFailedWriteRemovesTheFilesWrittenBefore)
     EXPECT_EQ(r.err,
               u"Die Datei „"_s + dir.file(u"Mai-3.qtk"_s)
                   + u"“ kann nicht geschrieben werden: Das ist ein Ordner.\n\n"
-                    u"Die schon geschriebenen Dateien Mai-1.qtk bis Mai-2.qtk dieser Reihe wurden wieder "
-                    u"entfernt.\n"_s);
-    EXPECT_EQ(filesIn(dir.path()), (QStringList{u"Mai-3.qtk"_s, u"tipps.txt"_s}));
+                    u"Keine Datei dieser Reihe wurde verändert.\n"_s);
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{u"Mai-1.qtk"_s, u"Mai-3.qtk"_s, u"tipps.txt"_s}));
+    EXPECT_EQ(test::readBytes(dir.file(u"Mai-1.qtk"_s)), QByteArray("older"));
+}
+
+// A series name that is the text input itself, by its path or through a
+// link, is refused before anything is written.
+TEST(CliImportLines, ASeriesNameThatIsTheInputIsRefused)
+{
+    test::TempDataFolder dir;
+    const QByteArray text = lines(7);
+    ASSERT_TRUE(test::writeBytes(dir.file(u"X-1.qtk"_s), text));
+    ASSERT_TRUE(test::writeBytes(dir.file(u"tipps.txt"_s), text));
+    ASSERT_TRUE(QFile::link(dir.file(u"tipps.txt"_s), dir.file(u"S-2.qtk"_s)));
+    const struct
+    {
+        QString input;
+        QString output;
+        QString hit;
+    } cases[] = {
+        {dir.file(u"X-1.qtk"_s), dir.file(u"X.qtk"_s), dir.file(u"X-1.qtk"_s)},
+        {dir.file(u"tipps.txt"_s), dir.file(u"S.qtk"_s), dir.file(u"S-2.qtk"_s)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        const test::CliResult r = runTool(importArgs(u"4"_s, u"1"_s, c.input, c.output));
+        EXPECT_EQ(r.code, cli::ExitFileError);
+        EXPECT_EQ(r.err,
+                  u"„"_s + c.hit + u"“ ist die Eingabedatei „"_s + c.input
+                      + u"“ selbst und würde überschrieben. Nichts geschrieben.\n"_s);
+        EXPECT_EQ(test::readBytes(c.input), text);
+    }
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{u"S-2.qtk"_s, u"X-1.qtk"_s, u"tipps.txt"_s}));
 }
 
 TEST(CliImportLines, HelpNamesTheCommand)

@@ -184,3 +184,24 @@ TEST(WriteHistory, BadDateLeavesFileAndRecordsUntouched)
         EXPECT_EQ(draws, before);
     }
 }
+
+// A history the readers would refuse is not written: one draw more than
+// 16 MiB hold, and the message names the bound.
+TEST(WriteHistory, AHistoryTooLargeToReadBackIsNotWritten)
+{
+    test::TempDataFolder dir;
+    const QString path = dir.file(u"KenoZahlen.tpp"_s);
+    const QByteArray old = handBuiltRecord();
+    ASSERT_TRUE(test::writeBytes(path, old));
+    const std::vector<TGewZahlen> fitting(std::size_t(kMaxHistoryFileSize / TGewZahlen::Size), drawFrom(1, 44564.0));
+    std::vector<TGewZahlen> tooMany = fitting;
+    tooMany.push_back(drawFrom(1, 44564.0));
+    QString error;
+    EXPECT_FALSE(writeDrawHistory(path, tooMany, &error));
+    EXPECT_EQ(error, u"Zu groß zum Speichern: 16.777.240 Byte, gelesen werden höchstens 16.777.216 Byte"_s);
+    EXPECT_EQ(test::readBytes(path), old);
+    EXPECT_TRUE(writeDrawHistory(path, fitting, &error)) << error.toStdString();
+    DrawHistory back;
+    ASSERT_TRUE(KenoZahlenLesen(path, back, &error)) << error.toStdString();
+    EXPECT_EQ(back.draws.size(), fitting.size());
+}

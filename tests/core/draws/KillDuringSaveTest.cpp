@@ -57,7 +57,8 @@ TEST(KillDuringSave, TheFileIsAlwaysTheOldOrTheNewContent)
     ASSERT_EQ(test::readBytes(path), contents[1]);
 
     // What one killed save may leave: its note and its temporary file.
-    const QRegularExpression leftover(u"^(\\.KenoZahlen\\.tpp\\.saving|KenoZahlen\\.tpp\\.[A-Za-z0-9]{6})$"_s);
+    const QRegularExpression leftover(
+        u"^(\\.KenoZahlen\\.tpp\\.saving\\.[A-Za-z0-9]{6}|KenoZahlen\\.tpp\\.[A-Za-z0-9]{6})$"_s);
     // The writer saves the two variants in turn without end, so a kill after
     // any wait lands in some save, at a point that varies from kill to kill.
     std::mt19937 random(20250107);

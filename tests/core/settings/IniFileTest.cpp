@@ -195,7 +195,8 @@ TEST_F(IniFileTest, RefusedWriteNamesThePath)
     const IniFile nowhere(dir.file(u"fehlt/Einstellungen.vxo"_s));
     QString error;
     EXPECT_FALSE(nowhere.write(keys::PosLeft, 1, &error));
-    EXPECT_EQ(error, u"In "_s + nowhere.path() + u" kann nicht geschrieben werden"_s);
+    EXPECT_TRUE(error.startsWith(u"In "_s + nowhere.path() + u" kann nicht geschrieben werden: "_s))
+        << error.toStdString();
 }
 
 // Whether a file holds the record is told from its first 3152 bytes, so a

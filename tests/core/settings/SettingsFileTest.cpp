@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 
 #include "settings/IniFile.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
@@ -151,6 +152,31 @@ TEST(SettingsFile, RecordAndIniKeysLiveSideBySide)
     EXPECT_EQ(ini.read(settingskeys::PosLeft), 320);
     EXPECT_TRUE(ini.read(settingskeys::AutoFiltern));
     EXPECT_EQ(test::readBytes(path).sliced(3152), QByteArray("[NeueGZ]\r\nAutoFiltern=1\r\nPosLeft=320\r\n"));
+}
+
+// On a full disk neither the record's save nor a key's write empties the
+// settings file (3,196 bytes here); both say why.
+TEST(SettingsFile, AFullDiskKeepsTheSettingsFile)
+{
+    test::SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot().toStdString();
+    const QString path = disk.file(u"Einstellungen.vxo"_s);
+    const IniFile ini(path);
+    TEinstellungen record;
+    record.Updates = 1;
+    ASSERT_TRUE(EinstellungenSchreiben(path, record));
+    ASSERT_TRUE(ini.write(settingskeys::PosLeft, 640));
+    const QByteArray before = test::readBytes(path);
+    ASSERT_TRUE(disk.fill());
+
+    record.Updates = 0;
+    QString error;
+    EXPECT_FALSE(EinstellungenSchreiben(path, record, &error));
+    EXPECT_EQ(error, u"Kein Speicherplatz mehr auf dem Gerät"_s);
+    EXPECT_FALSE(ini.write(settingskeys::PosLeft, 320, &error));
+    EXPECT_TRUE(error.endsWith(u": Kein Speicherplatz mehr auf dem Gerät"_s)) << error.toStdString();
+    EXPECT_EQ(test::readBytes(path), before);
 }
 
 // A file far too large to be the settings file is neither read into memory

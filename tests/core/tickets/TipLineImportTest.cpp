@@ -336,43 +336,38 @@ TEST(TipLineSeries, NoLinesWriteNothing)
     EXPECT_TRUE(filesIn(dir.path()).isEmpty());
 }
 
-// When file 3 cannot be written, the two files this save wrote before it
-// are removed again: no half series stays behind.
-TEST(TipLineSeries, AFailedWriteRemovesTheFilesWrittenBefore)
+// When file 3 cannot be written, nothing of the series changes: the
+// player's older Mai-1.qtk keeps its content, no Mai-2.qtk appears.
+TEST(TipLineSeries, AFailedWriteLeavesEveryFileAsItWas)
 {
     test::TempDataFolder dir;
+    const QByteArray older = encodeTicket(TSchein{});
+    ASSERT_TRUE(test::writeBytes(dir.file(u"Mai-1.qtk"_s), older));
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"Mai-3.qtk"_s)); // a folder in the way
     const SeriesSaveResult result = saveTipLineSeries(dir.file(u"Mai.qtk"_s), fourteenLines(), 3, 1);
     EXPECT_EQ(result.outcome, SeriesSaveResult::Outcome::WriteFailed);
     EXPECT_EQ(result.failedPath, dir.file(u"Mai-3.qtk"_s));
-    EXPECT_EQ(result.removed, (QStringList{dir.file(u"Mai-1.qtk"_s), dir.file(u"Mai-2.qtk"_s)}));
     EXPECT_TRUE(result.left.isEmpty());
     EXPECT_TRUE(result.files.isEmpty());
-    EXPECT_EQ(filesIn(dir.path()), QStringList{u"Mai-3.qtk"_s});
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{u"Mai-1.qtk"_s, u"Mai-3.qtk"_s}));
+    EXPECT_EQ(test::readBytes(dir.file(u"Mai-1.qtk"_s)), older);
     EXPECT_EQ(seriesWriteFailureText(result),
               u"Die Datei „"_s + dir.file(u"Mai-3.qtk"_s)
                   + u"“ kann nicht geschrieben werden: Das ist ein Ordner.\n\n"
-                    u"Die schon geschriebenen Dateien Mai-1.qtk bis Mai-2.qtk dieser Reihe wurden wieder entfernt."_s);
+                    u"Keine Datei dieser Reihe wurde verändert."_s);
 }
 
-TEST(TipLineSeries, FailureTextsSayWhatBecameOfTheEarlierFiles)
+TEST(TipLineSeries, FailureTextNamesTheFilesThatCouldNotBePutBack)
 {
     SeriesSaveResult result;
     result.outcome = SeriesSaveResult::Outcome::WriteFailed;
-    result.failedPath = u"/d/Mai-1.qtk"_s;
-    result.error = u"Kein Speicherplatz mehr auf dem Gerät"_s;
-    EXPECT_EQ(seriesWriteFailureText(result),
-              u"Die Datei „/d/Mai-1.qtk“ kann nicht geschrieben werden: Kein Speicherplatz mehr auf dem Gerät."_s);
-    result.failedPath = u"/d/Mai-2.qtk"_s;
-    result.removed = {u"/d/Mai-1.qtk"_s};
-    EXPECT_TRUE(seriesWriteFailureText(result).endsWith(
-        u"\n\nDie schon geschriebene Datei Mai-1.qtk dieser Reihe wurde wieder entfernt."_s));
     result.failedPath = u"/d/Mai-3.qtk"_s;
-    result.removed = {u"/d/Mai-1.qtk"_s};
-    result.left = {u"/d/Mai-2.qtk"_s};
-    EXPECT_TRUE(seriesWriteFailureText(result).endsWith(
-        u"\n\nDie schon geschriebenen Dateien dieser Reihe ließen sich nicht alle wieder entfernen; "
-        u"es bleiben: Mai-2.qtk."_s));
+    result.error = u"Kein Speicherplatz mehr auf dem Gerät"_s;
+    result.left = {u"/d/Mai-1.qtk"_s, u"/d/Mai-2.qtk"_s};
+    EXPECT_EQ(seriesWriteFailureText(result),
+              u"Die Datei „/d/Mai-3.qtk“ kann nicht geschrieben werden: Kein Speicherplatz mehr auf dem Gerät.\n\n"
+              u"Die schon geschriebenen Dateien dieser Reihe ließen sich nicht alle zurücksetzen; "
+              u"verändert bleiben: Mai-1.qtk, Mai-2.qtk."_s);
 }
 
 // --- Text files --------------------------------------------------------------

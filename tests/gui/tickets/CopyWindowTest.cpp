@@ -318,11 +318,12 @@ private Q_SLOTS:
         QCOMPARE(m1()->toPlainText(), QString());
     }
 
-    // File 3 cannot be written: the message says so, and files 1 and 2 of
-    // this save are gone again.
+    // File 3 cannot be written: the message says so, and every file is as
+    // before the save (the player's older Mai-1.qtk stays).
     void aFailedWriteLeavesNoHalfSeries()
     {
         openWindow();
+        QVERIFY(test::writeBytes(m_env->folder.file(u"Mai-1.qtk"_s), "older"));
         QString text;
         for (int i = 1; i <= 13; ++i)
             text += u"%1 %2\n"_s.arg(i).arg(i + 50);
@@ -333,10 +334,10 @@ private Q_SLOTS:
         QCOMPARE(lastMessage(),
                  u"Die Datei „"_s + m_env->folder.file(u"Mai-3.qtk"_s)
                      + u"“ kann nicht geschrieben werden: Das ist ein Ordner.\n\n"
-                       u"Die schon geschriebenen Dateien Mai-1.qtk bis Mai-2.qtk dieser Reihe "
-                       u"wurden wieder entfernt."_s
+                       u"Keine Datei dieser Reihe wurde verändert."_s
                      + kAbortNote);
-        QVERIFY(qtkFilesIn(m_env->folder.path()).isEmpty());
+        QCOMPARE(qtkFilesIn(m_env->folder.path()), QStringList{u"Mai-1.qtk"_s});
+        QCOMPARE(test::readBytes(m_env->folder.file(u"Mai-1.qtk"_s)), QByteArray("older"));
         QCOMPARE(m_window->gridModel()->rowCount(), 13);
     }
 
