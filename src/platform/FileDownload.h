@@ -46,9 +46,9 @@ struct DownloadResult
 // the answer arrives through the event loop, once. It counts as fetched
 // only when the server answers HTTP 200 with a body of at least kMinBytes
 // and at most maxBytes bytes, complete as announced, all within the stall
-// and the total time-out; an error page is a failure and never reaches a file. Cached
-// copies are never taken, TLS errors are never ignored, and only redirects
-// that addressAllowed takes are followed.
+// and the total time-out; an error page is a failure and never reaches a
+// file. Cached copies are never taken, TLS errors are never ignored, and
+// only redirects that addressAllowed takes are followed.
 class FileDownload : public QObject
 {
     Q_OBJECT
