@@ -29,6 +29,18 @@ bool isRedirectStatus(int status)
     return status >= 300 && status < 400;
 }
 
+// "2 Minuten", "1 Sekunde", "0,5 Sekunden".
+QString durationText(int ms)
+{
+    constexpr int kMinute = 60 * 1000;
+    constexpr int kSecond = 1000;
+    if (ms >= kMinute && ms % kMinute == 0)
+        return ms == kMinute ? u"1 Minute"_s : u"%1 Minuten"_s.arg(formatInteger(ms / kMinute));
+    if (ms == kSecond)
+        return u"1 Sekunde"_s;
+    return u"%1 Sekunden"_s.arg(formatDecimal(ms / double(kSecond), ms % kSecond == 0 ? 0 : 1));
+}
+
 } // namespace
 
 QString networkFailureText(const QNetworkReply &reply)
@@ -54,16 +66,37 @@ QString networkFailureText(const QNetworkReply &reply)
     }
 }
 
+QString downloadStalledText()
+{
+    return u"Zeitüberschreitung: Vom Server kommt nichts mehr an."_s;
+}
+
+QString downloadOverdueText(int totalTimeoutMs)
+{
+    return u"Zeitüberschreitung: Die Datei kam nicht innerhalb von %1 vollständig an."_s.arg(
+        durationText(totalTimeoutMs));
+}
+
+QString downloadCancelledText()
+{
+    return u"Abgebrochen: Sie haben den Abruf beendet."_s;
+}
+
 FileDownload::FileDownload(DownloadRequest request, QObject *context, Done done)
     : QObject(context)
     , m_request(std::move(request))
     , m_done(std::move(done))
     , m_stall(new QTimer(this))
+    , m_total(new QTimer(this))
 {
     m_stall->setSingleShot(true);
     m_stall->setInterval(m_request.stallTimeoutMs);
-    connect(m_stall, &QTimer::timeout, this,
-            [this] { abort(u"Zeitüberschreitung: Vom Server kommt nichts mehr an."_s); });
+    connect(m_stall, &QTimer::timeout, this, [this] { abort(downloadStalledText()); });
+    // Progress restarts the stall time-out, never this one: a server that
+    // sends a byte now and then must not keep the download alive for ever.
+    m_total->setSingleShot(true);
+    m_total->setInterval(m_request.totalTimeoutMs);
+    connect(m_total, &QTimer::timeout, this, [this] { abort(downloadOverdueText(m_request.totalTimeoutMs)); });
 }
 
 FileDownload *FileDownload::start(QNetworkAccessManager *network, DownloadRequest request, QObject *context, Done done)
@@ -134,6 +167,7 @@ void FileDownload::begin(QNetworkAccessManager *network)
     connect(m_reply, &QNetworkReply::downloadProgress, m_stall, qOverload<>(&QTimer::start));
     connect(m_reply, &QNetworkReply::finished, this, &FileDownload::finish);
     m_stall->start();
+    m_total->start();
 }
 
 int FileDownload::status() const
@@ -206,6 +240,7 @@ void FileDownload::finish()
             fail(u"Die Antwort ist mit %1 Byte zu kurz."_s.arg(m_received));
     }
     m_stall->stop();
+    m_total->stop();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->deleteLater();

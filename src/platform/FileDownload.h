@@ -31,6 +31,9 @@ struct DownloadRequest
     QString agent; // the User-Agent header
     // A failure when nothing arrives for so long (also while connecting).
     int stallTimeoutMs = 20000;
+    // A failure when the whole body has not arrived within so long after the
+    // start, however steadily it trickles in.
+    int totalTimeoutMs = 2 * 60 * 1000;
 };
 
 struct DownloadResult
@@ -43,9 +46,9 @@ struct DownloadResult
 // the answer arrives through the event loop, once. It counts as fetched
 // only when the server answers HTTP 200 with a body of at least kMinBytes
 // and at most maxBytes bytes, complete as announced, all within the stall
-// time-out; an error page is a failure and never reaches a file. Cached
-// copies are never taken, TLS errors are never ignored, and only redirects
-// that addressAllowed takes are followed.
+// and the total time-out; an error page is a failure and never reaches a
+// file. Cached copies are never taken, TLS errors are never ignored, and
+// only redirects that addressAllowed takes are followed.
 class FileDownload : public QObject
 {
     Q_OBJECT
@@ -75,6 +78,7 @@ private:
     QFile m_probe;
     QPointer<QNetworkReply> m_reply;
     QTimer *m_stall = nullptr;
+    QTimer *m_total = nullptr;
     qint64 m_received = 0;
     QString m_failure;
     bool m_finished = false;
@@ -82,5 +86,12 @@ private:
 
 // German text of a network failure, for a status panel or a message.
 QString networkFailureText(const QNetworkReply &reply);
+
+// Why a download ended before its end, in German: nothing arrived for the
+// stall time-out, the file was not complete within the total time-out, or
+// the user stopped it.
+QString downloadStalledText();
+QString downloadOverdueText(int totalTimeoutMs);
+QString downloadCancelledText();
 
 } // namespace vx

@@ -146,6 +146,27 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NeverAnswers", {200, {}, {}, true, -1}, 1024, u"Zeitüberschreitung"_s}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A server that sends a byte now and then: every byte restarts the stall
+// time-out, so only the total time-out ends the download.
+TEST_F(Download, ATrickleEndsAtTheTotalTimeOut)
+{
+    LocalHttpServer server;
+    const QByteArray body(20, 'x'); // a byte every 100 ms: two seconds
+    server.answer(u"f"_s, {200, body, {}, false, -1, false, 100});
+    DownloadRequest r = request(server.base().resolved(QUrl(u"f"_s)), server.base());
+    r.stallTimeoutMs = 1000;
+
+    // Given time, it arrives whole: the stall time-out alone never ends it.
+    r.totalTimeoutMs = 60000;
+    const DownloadResult whole = fetch(r);
+    ASSERT_TRUE(whole.ok) << whole.reason.toStdString();
+    EXPECT_EQ(test::readBytes(destination()), body);
+
+    ASSERT_TRUE(test::writeBytes(destination(), kOldContent));
+    r.totalTimeoutMs = 500;
+    expectFailure(fetch(r), u"Zeitüberschreitung: Die Datei kam nicht innerhalb von 0,5 Sekunden vollständig an."_s);
+}
+
 TEST_F(Download, FollowsARedirectOnlyWhereTheUpdateMayGo)
 {
     LocalHttpServer server;

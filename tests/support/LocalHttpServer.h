@@ -16,6 +16,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -31,6 +32,7 @@ struct CannedResponse
     bool silent = false;         // takes the request and never answers
     qint64 announcedLength = -1; // a Content-Length other than the body's
     bool withoutLength = false;  // no Content-Length, and the connection stays open: a body without end
+    int trickleMs = 0;           // the body goes out one byte every so many milliseconds
 };
 
 class LocalHttpServer
@@ -131,8 +133,31 @@ private:
         reply += "Connection: close\r\n";
         for (const auto &[name, value] : response.headers)
             reply += name + ": " + value + "\r\n";
-        reply += "\r\n" + response.body;
+        reply += "\r\n";
+        if (response.trickleMs <= 0) {
+            socket->write(reply + response.body);
+            closeAfter(socket, response);
+            return;
+        }
         socket->write(reply);
+        // The timer goes with the socket when the client hangs up.
+        auto *trickle = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(trickle, &QTimer::timeout, socket, [socket, trickle, sent, response] {
+            if (*sent < response.body.size()) {
+                socket->write(response.body.mid(*sent, 1));
+                ++*sent;
+            }
+            if (*sent == response.body.size()) {
+                trickle->stop();
+                closeAfter(socket, response);
+            }
+        });
+        trickle->start(response.trickleMs);
+    }
+
+    static void closeAfter(QTcpSocket *socket, const CannedResponse &response)
+    {
         // A body without a length goes on and on, as far as the client knows.
         if (!response.withoutLength)
             socket->disconnectFromHost();

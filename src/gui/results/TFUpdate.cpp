@@ -185,9 +185,17 @@ QWidget *TFUpdate::createChoiceRow()
     status->addWidget(m_lcb1);
     layout->addWidget(m_pcb1, 0, Qt::AlignVCenter);
 
+    auto *buttons = new QVBoxLayout;
     m_bAbfrage = fixedButton(u"BAbfrage"_s, u"Abfrage\nstarten"_s, 100, 44, row);
     connect(m_bAbfrage, &QPushButton::clicked, this, &TFUpdate::BAbfrageClick);
-    layout->addWidget(m_bAbfrage, 0, Qt::AlignVCenter);
+    buttons->addWidget(m_bAbfrage);
+    // Usable only while a download runs, of the check or of the installer.
+    m_bAbbrechen = fixedButton(u"BAbbrechen"_s, u"Abbrechen"_s, 100, 30, row);
+    m_bAbbrechen->setEnabled(false);
+    connect(m_bAbbrechen, &QPushButton::clicked, this, &TFUpdate::BAbbrechenClick);
+    buttons->addWidget(m_bAbbrechen);
+    layout->addLayout(buttons);
+    layout->setAlignment(buttons, Qt::AlignVCenter);
     return row;
 }
 
@@ -301,7 +309,8 @@ void TFUpdate::runCheck(bool manual)
 {
     if (m_check.running || m_installerDownload)
         return;
-    m_check = {true, manual, m_cb1->isChecked(), m_cb3->isChecked()};
+    m_check = {true, manual, m_cb1->isChecked(), m_cb3->isChecked(), false};
+    m_cancelled = false;
     m_bAbfrage->setEnabled(false);
     m_bDown->setEnabled(false);
     m_lcb1->clear();
@@ -329,7 +338,12 @@ void TFUpdate::checkConnection()
         return;
     }
     GewinnzahlenHolen([this](bool merged, const QString &reason) {
+        if (m_cancelled) {
+            finishStoppedCheck();
+            return;
+        }
         showDrawResult(merged, reason);
+        m_check.drawsShown = true;
         checkVersion();
     });
 }
@@ -398,6 +412,10 @@ void TFUpdate::checkVersion()
     QFile::remove(dataFilePath(versionFileName()));
     download(versionDownloadPath(), dataFilePath(versionFileName()), kMaxVersionFileSize, false,
              [this](const DownloadResult &result) {
+                 if (m_cancelled) {
+                     finishStoppedCheck();
+                     return;
+                 }
                  showVersionResult(result);
                  finishCheck();
              });
@@ -422,6 +440,22 @@ void TFUpdate::showVersionResult(const DownloadResult &result)
     m_panel6->setVisible(*offered != productVersion());
 }
 
+void TFUpdate::finishStoppedCheck()
+{
+    if (!m_check.drawsShown)
+        showCancelled();
+    if (m_check.version)
+        m_panel4->show();
+    finishCheck();
+}
+
+void TFUpdate::showCancelled()
+{
+    setPanelColour(m_pcb1, failureColour());
+    m_lcb1->setText(u"Abgebrochen"_s);
+    m_pcb1->setToolTip(downloadCancelledText());
+}
+
 void TFUpdate::finishCheck()
 {
     m_check.running = false;
@@ -432,7 +466,7 @@ void TFUpdate::finishCheck()
 
 // --- Downloads ------------------------------------------------------------
 
-void TFUpdate::download(const QString &path, const QString &destination, qint64 maxBytes, bool executable,
+void TFUpdate::download(const QString &path, const QString &destination, qint64 maxBytes, bool installer,
                         std::function<void(const DownloadResult &)> answer)
 {
     QString error;
@@ -447,8 +481,12 @@ void TFUpdate::download(const QString &path, const QString &destination, qint64 
     request.probe = downloadFolder() + probeFileName();
     request.maxBytes = maxBytes;
     request.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (executable)
+    if (installer) {
         request.permissions |= QFileDevice::ExeOwner;
+        request.totalTimeoutMs = kInstallerTimeoutMs;
+    }
+    if (m_totalTimeoutMs)
+        request.totalTimeoutMs = *m_totalTimeoutMs;
     request.addressAllowed = [base](const QUrl &address) { return isAllowedUpdateAddress(address, base); };
     request.agent = productName();
     request.stallTimeoutMs = m_stallTimeoutMs;
@@ -456,8 +494,21 @@ void TFUpdate::download(const QString &path, const QString &destination, qint64 
     m_download = FileDownload::start(m_network, std::move(request), this,
                                      [this, answer = std::move(answer)](const DownloadResult &result) {
                                          unsetCursor();
+                                         m_download = nullptr;
+                                         m_bAbbrechen->setEnabled(false);
                                          answer(result);
                                      });
+    m_bAbbrechen->setEnabled(true);
+}
+
+void TFUpdate::BAbbrechenClick()
+{
+    if (!m_download)
+        return;
+    // The answer comes through the event loop, as a failure; the probe file
+    // goes and the destination stays as it was.
+    m_cancelled = true;
+    m_download->abort(downloadCancelledText());
 }
 
 void TFUpdate::BDownClick()
@@ -472,6 +523,7 @@ void TFUpdate::BDownClick()
     }
     QFile::remove(dataFilePath(oldInstallerFileName()));
     m_installerDownload = true;
+    m_cancelled = false;
     m_bDown->setEnabled(false);
     m_bAbfrage->setEnabled(false);
     download(installerDownloadPath(), dataFilePath(installerFileName()), kMaxInstallerSize, true,
@@ -481,6 +533,8 @@ void TFUpdate::BDownClick()
                  m_bAbfrage->setEnabled(true);
                  if (result.ok)
                      m_pInst->show();
+                 else if (m_cancelled)
+                     showCancelled(); // the user knows why
                  else
                      dialogs().information(
                          this, u"Der Download ist gescheitert. Versuchen Sie es bitte später noch einmal."_s);

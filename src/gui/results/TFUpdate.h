@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -34,6 +35,11 @@ public:
     static constexpr int UsageHelpContext = helpcontext::WinningNumbers; // its "Hilfe benutzen" leads to the capture
     // A download fails when nothing arrives for so long.
     static constexpr int kStallTimeoutMs = 20000;
+    // The draw history and the version file fail when they have not arrived
+    // within FileDownload's two minutes; the installer is given an hour, so
+    // that even the largest one taken (256 MiB) arrives over a slow line of
+    // 0.6 Mbit/s. "Abbrechen" stops it sooner.
+    static constexpr int kInstallerTimeoutMs = 60 * 60 * 1000;
 
     explicit TFUpdate(QWidget *parent = nullptr);
     ~TFUpdate() override;
@@ -44,6 +50,8 @@ public:
     void BDownClick();
     // "Installieren": hands over to the installer and ends the program.
     void BitBtn2Click();
+    // "Abbrechen": stops the running download and with it the check.
+    void BAbbrechenClick();
 
     // The options window's "Gewinnzahlen" and "Programm-Updates" (CB1, CB3).
     void setDrawCheck(bool on);
@@ -54,6 +62,9 @@ public:
     bool installerDownloadRunning() const { return m_installerDownload; }
     // Downloads started from now on fail after so long without progress.
     void setStallTimeout(int ms) { m_stallTimeoutMs = ms; }
+    // Downloads started from now on fail, whatever the file, when it has not
+    // arrived within so long.
+    void setTotalTimeout(int ms) { m_totalTimeoutMs = ms; }
 
     static QColor successColour(); // lime
     static QColor failureColour(); // light red
@@ -72,6 +83,7 @@ private:
         bool manual = false;
         bool draws = false;
         bool version = false;
+        bool drawsShown = false; // the draw fetch's result is in the status panel
     };
 
     QWidget *createChoiceRow();
@@ -89,10 +101,15 @@ private:
     void checkVersion();
     void showVersionResult(const DownloadResult &result);
     void finishCheck();
+    // A check the user stopped: a result already shown stays, the rest
+    // shows as not done.
+    void finishStoppedCheck();
+    void showCancelled();
     void refreshAfterMerge(int added);
 
-    // One download at a time: they share the probe file.
-    void download(const QString &path, const QString &destination, qint64 maxBytes, bool executable,
+    // One download at a time: they share the probe file. The installer is
+    // made executable and given longer.
+    void download(const QString &path, const QString &destination, qint64 maxBytes, bool installer,
                   std::function<void(const DownloadResult &)> answer);
     void showBusy();
     void setPanelColour(QFrame *panel, const QColor &colour);
@@ -101,13 +118,16 @@ private:
     QPointer<FileDownload> m_download;
     Check m_check;
     bool m_installerDownload = false;
+    bool m_cancelled = false; // "Abbrechen" stopped the running download
     int m_stallTimeoutMs = kStallTimeoutMs;
+    std::optional<int> m_totalTimeoutMs; // else the limit of each file
 
     QCheckBox *m_cb1 = nullptr;
     QCheckBox *m_cb3 = nullptr;
     QFrame *m_pcb1 = nullptr;
     QLabel *m_lcb1 = nullptr;
     QPushButton *m_bAbfrage = nullptr;
+    QPushButton *m_bAbbrechen = nullptr;
     QLabel *m_pAkt = nullptr;
     QLabel *m_pOnl = nullptr;
     QLabel *m_panel4 = nullptr;

@@ -63,10 +63,14 @@ QByteArray serverHistory()
 
 enum class Server { Plain, SelfSignedTls };
 
+// What runs when "Abbrechen" is clicked.
+enum class Stopped { DrawFetch, VersionFetch, InstallerDownload };
+
 } // namespace
 
 Q_DECLARE_METATYPE(CannedResponse)
 Q_DECLARE_METATYPE(Server)
+Q_DECLARE_METATYPE(Stopped)
 
 class UpdateWindowTest : public QObject
 {
@@ -176,6 +180,7 @@ private Q_SLOTS:
         QCOMPARE(child<QCheckBox>(u"CB1"_s)->text(), u"Gewinnzahlen aktualisieren"_s);
         QCOMPARE(child<QCheckBox>(u"CB3"_s)->text(), u"Prüfen, ob neuere Programm-\nversion verfügbar ist"_s);
         QCOMPARE(button(u"BAbfrage"_s)->text(), u"Abfrage\nstarten"_s);
+        QCOMPARE(button(u"BAbbrechen"_s)->text(), u"Abbrechen"_s);
         QCOMPARE(child<QGroupBox>(u"GroupBox1"_s)->title(), u"Programmversion"_s);
         QCOMPARE(child<QLabel>(u"PAkt"_s)->text(), u"2.7.1.0"_s);
         QVERIFY(child<QLabel>(u"POnl"_s)->text().isEmpty());
@@ -260,6 +265,104 @@ private Q_SLOTS:
         QVERIFY(child<QLabel>(u"POnl"_s)->text().isEmpty());
         QVERIFY(m_env->dialogs.messages.isEmpty()); // the start-up check stays silent
         QCOMPARE(test::readBytes(historyFile()), test::dailyHistoryBytes(100));
+    }
+
+    // A server that sends a byte now and then keeps restarting the stall
+    // time-out; the total time-out ends the fetch, and the check goes on.
+    void aTrickleEndsTheCheckAtTheTotalTimeOut()
+    {
+        localHistory();
+        settings(true, true);
+        serve();
+        m_server->answer(kHistoryPath, {200, serverHistory(), {}, false, -1, false, 100});
+        m_server->answer(kVersionPath, {200, versionRecord("2.8.0.0"), {}, false, -1});
+        m_env->services.connected = true;
+        openWindow();
+        m_window->setStallTimeout(kWaitMs);
+        m_window->setTotalTimeout(500);
+        waitForCheck();
+
+        QCOMPARE(status(), u"Nichts aktuelleres online"_s);
+        QCOMPARE(statusColour(), TFUpdate::failureColour());
+        const QString reason = child<QFrame>(u"PCB1"_s)->toolTip();
+        QVERIFY2(reason.startsWith(u"Zeitüberschreitung: Die Datei kam nicht innerhalb von"_s), qPrintable(reason));
+        QCOMPARE(m_server->requests(kVersionPath), 1);
+        QCOMPARE(child<QLabel>(u"POnl"_s)->text(), u"2.8.0.0"_s);
+        QVERIFY(button(u"BAbfrage"_s)->isEnabled());
+        QVERIFY(!QFileInfo::exists(downloadFolder() + u"KenoZahlen.tpp"_s));
+        QVERIFY(!QFileInfo::exists(downloadFolder() + probeFileName()));
+        QCOMPARE(test::readBytes(historyFile()), test::dailyHistoryBytes(100));
+    }
+
+    void abbrechenStopsTheRunningDownload_data()
+    {
+        QTest::addColumn<Stopped>("stopped");
+        QTest::newRow("draw fetch") << Stopped::DrawFetch;
+        QTest::newRow("version fetch") << Stopped::VersionFetch;
+        QTest::newRow("installer download") << Stopped::InstallerDownload;
+    }
+
+    void abbrechenStopsTheRunningDownload()
+    {
+        QFETCH(Stopped, stopped);
+        localHistory();
+        settings(stopped == Stopped::DrawFetch, true);
+        serve();
+        const CannedResponse silent{200, {}, {}, true, -1};
+        m_server->answer(kHistoryPath, silent);
+        m_server->answer(kVersionPath, {200, versionRecord("2.8.0.0"), {}, false, -1});
+        if (stopped == Stopped::VersionFetch)
+            m_server->answer(kVersionPath, silent);
+        m_server->answer(kInstallerPath, silent);
+        m_env->services.connected = stopped == Stopped::InstallerDownload; // the start offers the installer
+        openWindow();
+        m_window->setStallTimeout(10 * kWaitMs); // only the click ends the wait
+        QPushButton *abbrechen = button(u"BAbbrechen"_s);
+        QVERIFY(!abbrechen->isEnabled()); // nothing asked yet
+        waitForCheck();
+        QVERIFY(!abbrechen->isEnabled());
+
+        m_env->services.connected = true;
+        QSignalSpy installerFinished(m_window.get(), &TFUpdate::installerDownloadFinished);
+        QString path = kInstallerPath;
+        QString file = m_env->folder.file(u"update.exe"_s);
+        if (stopped == Stopped::InstallerDownload) {
+            QVERIFY(shown(u"Panel6"_s));
+            button(u"BDown"_s)->click();
+        } else {
+            button(u"BAbfrage"_s)->click();
+            const bool draws = stopped == Stopped::DrawFetch;
+            path = draws ? kHistoryPath : kVersionPath;
+            file = draws ? downloadFolder() + u"KenoZahlen.tpp"_s : m_env->folder.file(u"verinfos.vxe"_s);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(path), 1, kWaitMs);
+        QVERIFY(abbrechen->isEnabled());
+        QVERIFY(!button(u"BAbfrage"_s)->isEnabled());
+        abbrechen->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->checkRunning() && !m_window->installerDownloadRunning(), kWaitMs);
+
+        QCOMPARE(status(), u"Abgebrochen"_s);
+        QCOMPARE(statusColour(), TFUpdate::failureColour());
+        QVERIFY(m_env->dialogs.messages.isEmpty()); // the user knows why
+        QVERIFY(!abbrechen->isEnabled());
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(!QFileInfo::exists(downloadFolder() + probeFileName()));
+        QCOMPARE(test::readBytes(historyFile()), test::dailyHistoryBytes(100));
+        if (stopped == Stopped::InstallerDownload) {
+            QCOMPARE(installerFinished.count(), 1);
+            QCOMPARE(installerFinished.first().first().toBool(), false);
+            QVERIFY(!shown(u"PInst"_s));
+        } else {
+            // The rest of the check does not run and shows as not done.
+            QCOMPARE(m_server->requests(kVersionPath), stopped == Stopped::VersionFetch ? 1 : 0);
+            QVERIFY(shown(u"Panel4"_s));
+        }
+        // "Abfrage starten" runs a check again.
+        QVERIFY(button(u"BDown"_s)->isEnabled());
+        m_server->answer(kHistoryPath, {200, serverHistory(), {}, false, -1});
+        m_server->answer(kVersionPath, {200, versionRecord("2.8.0.0"), {}, false, -1});
+        manualCheck();
+        QCOMPARE(child<QLabel>(u"POnl"_s)->text(), u"2.8.0.0"_s);
     }
 
     void withoutAConnection()
