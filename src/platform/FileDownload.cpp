@@ -66,6 +66,27 @@ QString networkFailureText(const QNetworkReply &reply)
     }
 }
 
+DownloadFailure networkFailureKind(const QNetworkReply &reply)
+{
+    switch (reply.error()) {
+    case QNetworkReply::NoError: return DownloadFailure::None;
+    case QNetworkReply::TimeoutError: return DownloadFailure::TimedOut;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError: return DownloadFailure::Unreachable;
+    default: return DownloadFailure::Refused;
+    }
+}
+
 QString downloadStalledText()
 {
     return u"Zeitüberschreitung: Vom Server kommt nichts mehr an."_s;
@@ -91,12 +112,13 @@ FileDownload::FileDownload(DownloadRequest request, QObject *context, Done done)
 {
     m_stall->setSingleShot(true);
     m_stall->setInterval(m_request.stallTimeoutMs);
-    connect(m_stall, &QTimer::timeout, this, [this] { abort(downloadStalledText()); });
+    connect(m_stall, &QTimer::timeout, this, [this] { abort(DownloadFailure::TimedOut, downloadStalledText()); });
     // Progress restarts the stall time-out, never this one: a server that
     // sends a byte now and then must not keep the download alive for ever.
     m_total->setSingleShot(true);
     m_total->setInterval(m_request.totalTimeoutMs);
-    connect(m_total, &QTimer::timeout, this, [this] { abort(downloadOverdueText(m_request.totalTimeoutMs)); });
+    connect(m_total, &QTimer::timeout, this,
+            [this] { abort(DownloadFailure::TimedOut, downloadOverdueText(m_request.totalTimeoutMs)); });
 }
 
 FileDownload *FileDownload::start(QNetworkAccessManager *network, DownloadRequest request, QObject *context, Done done)
@@ -125,7 +147,8 @@ FileDownload::~FileDownload()
 void FileDownload::begin(QNetworkAccessManager *network)
 {
     if (!m_request.addressAllowed || !m_request.addressAllowed(m_request.address)) {
-        fail(u"Die Adresse „%1“ wird nicht abgerufen."_s.arg(m_request.address.toDisplayString()));
+        fail(DownloadFailure::Refused,
+             u"Die Adresse „%1“ wird nicht abgerufen."_s.arg(m_request.address.toDisplayString()));
         QMetaObject::invokeMethod(this, &FileDownload::finish, Qt::QueuedConnection);
         return;
     }
@@ -134,7 +157,8 @@ void FileDownload::begin(QNetworkAccessManager *network)
     QFile::remove(m_request.probe);
     m_probe.setFileName(m_request.probe);
     if (!m_probe.open(QIODevice::WriteOnly | QIODevice::NewOnly, m_request.permissions)) {
-        fail(u"Die Datei „%1“ kann nicht angelegt werden: %2"_s.arg(m_request.probe, fileErrorText(m_probe)));
+        fail(DownloadFailure::LocalFile,
+             u"Die Datei „%1“ kann nicht angelegt werden: %2"_s.arg(m_request.probe, fileErrorText(m_probe)));
         QMetaObject::invokeMethod(this, &FileDownload::finish, Qt::QueuedConnection);
         return;
     }
@@ -155,13 +179,15 @@ void FileDownload::begin(QNetworkAccessManager *network)
         if (m_request.addressAllowed(target))
             Q_EMIT m_reply->redirectAllowed();
         else
-            abort(u"Der Server leitet auf eine nicht erlaubte Adresse um: „%1“."_s.arg(target.toDisplayString()));
+            abort(DownloadFailure::Refused,
+                  u"Der Server leitet auf eine nicht erlaubte Adresse um: „%1“."_s.arg(target.toDisplayString()));
     });
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
         m_stall->start();
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (status() == kHttpOk && length.isValid() && length.toLongLong() > m_request.maxBytes)
-            abort(u"Die Datei ist mit %1 Byte zu groß."_s.arg(formatInteger(length.toLongLong())));
+            abort(DownloadFailure::Refused,
+                  u"Die Datei ist mit %1 Byte zu groß."_s.arg(formatInteger(length.toLongLong())));
     });
     connect(m_reply, &QNetworkReply::readyRead, this, &FileDownload::takeBody);
     connect(m_reply, &QNetworkReply::downloadProgress, m_stall, qOverload<>(&QTimer::start));
@@ -175,9 +201,14 @@ int FileDownload::status() const
     return m_reply ? m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
 }
 
-void FileDownload::abort(const QString &reason)
+void FileDownload::cancel()
 {
-    fail(reason);
+    abort(DownloadFailure::Cancelled, downloadCancelledText());
+}
+
+void FileDownload::abort(DownloadFailure kind, const QString &reason)
+{
+    fail(kind, reason);
     if (m_finished)
         return;
     // Not from within the reply's own signals: its end comes through the
@@ -188,10 +219,12 @@ void FileDownload::abort(const QString &reason)
         finish();
 }
 
-void FileDownload::fail(const QString &reason)
+void FileDownload::fail(DownloadFailure kind, const QString &reason)
 {
-    if (m_failure.isEmpty())
-        m_failure = reason;
+    if (!m_failure.isEmpty())
+        return;
+    m_failure = reason;
+    m_failureKind = kind;
 }
 
 void FileDownload::takeBody()
@@ -205,16 +238,17 @@ void FileDownload::takeBody()
         return;
     }
     if (code != kHttpOk) {
-        abort(u"Der Server antwortet mit dem Status %1."_s.arg(code));
+        abort(DownloadFailure::Refused, u"Der Server antwortet mit dem Status %1."_s.arg(code));
         return;
     }
     const QByteArray piece = m_reply->readAll();
     if (m_received + piece.size() > m_request.maxBytes) {
-        abort(u"Die Datei ist größer als %1 Byte."_s.arg(formatInteger(m_request.maxBytes)));
+        abort(DownloadFailure::Refused, u"Die Datei ist größer als %1 Byte."_s.arg(formatInteger(m_request.maxBytes)));
         return;
     }
     if (m_probe.write(piece) != piece.size()) {
-        abort(u"Die Datei „%1“ kann nicht geschrieben werden: %2"_s.arg(m_request.probe, fileErrorText(m_probe)));
+        abort(DownloadFailure::LocalFile,
+              u"Die Datei „%1“ kann nicht geschrieben werden: %2"_s.arg(m_request.probe, fileErrorText(m_probe)));
         return;
     }
     m_received += piece.size();
@@ -227,17 +261,17 @@ void FileDownload::finish()
     // From here on an abort (of a body found bad below) only notes its reason.
     m_finished = true;
     if (m_reply && m_failure.isEmpty() && m_reply->error() != QNetworkReply::NoError)
-        fail(networkFailureText(*m_reply));
+        fail(networkFailureKind(*m_reply), networkFailureText(*m_reply));
     if (m_reply && m_failure.isEmpty())
         takeBody(); // what arrived with the end
     if (m_reply && m_failure.isEmpty()) {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (status() != kHttpOk)
-            fail(u"Der Server antwortet mit dem Status %1."_s.arg(status()));
+            fail(DownloadFailure::Refused, u"Der Server antwortet mit dem Status %1."_s.arg(status()));
         else if (length.isValid() && length.toLongLong() != m_received)
-            fail(u"Die Datei kam unvollständig an."_s);
+            fail(DownloadFailure::Refused, u"Die Datei kam unvollständig an."_s);
         else if (m_received < kMinBytes)
-            fail(u"Die Antwort ist mit %1 Byte zu kurz."_s.arg(m_received));
+            fail(DownloadFailure::Refused, u"Die Antwort ist mit %1 Byte zu kurz."_s.arg(m_received));
     }
     m_stall->stop();
     m_total->stop();
@@ -247,11 +281,13 @@ void FileDownload::finish()
     }
 
     if (m_failure.isEmpty() && !m_probe.flush())
-        fail(u"Die Datei „%1“ kann nicht geschrieben werden: %2"_s.arg(m_request.probe, fileErrorText(m_probe)));
+        fail(DownloadFailure::LocalFile,
+             u"Die Datei „%1“ kann nicht geschrieben werden: %2"_s.arg(m_request.probe, fileErrorText(m_probe)));
 #if defined(Q_OS_UNIX)
     // On the disk before it takes the destination's place.
     if (m_failure.isEmpty() && ::fsync(m_probe.handle()) != 0)
-        fail(u"Die Datei „%1“ kann nicht geschrieben werden: %2"_s.arg(m_request.probe, systemErrorText(errno)));
+        fail(DownloadFailure::LocalFile,
+             u"Die Datei „%1“ kann nicht geschrieben werden: %2"_s.arg(m_request.probe, systemErrorText(errno)));
 #endif
     m_probe.close();
     if (m_failure.isEmpty()) {
@@ -259,13 +295,14 @@ void FileDownload::finish()
         std::filesystem::rename(QFile::encodeName(m_request.probe).toStdString(),
                                 QFile::encodeName(m_request.destination).toStdString(), error);
         if (error)
-            fail(u"Die Datei „%1“ kann nicht ersetzt werden: %2"_s.arg(m_request.destination,
+            fail(DownloadFailure::LocalFile,
+                 u"Die Datei „%1“ kann nicht ersetzt werden: %2"_s.arg(m_request.destination,
                                                                        systemErrorText(error.value())));
     }
     if (!m_failure.isEmpty())
         QFile::remove(m_request.probe);
 
-    const DownloadResult result{m_failure.isEmpty(), m_failure};
+    const DownloadResult result{m_failure.isEmpty(), m_failure, m_failureKind};
     const Done done = std::move(m_done);
     deleteLater();
     if (done)

@@ -36,10 +36,21 @@ struct DownloadRequest
     int totalTimeoutMs = 2 * 60 * 1000;
 };
 
+// What kind of failure ended a download: a player is told which.
+enum class DownloadFailure {
+    None,
+    Unreachable, // no connection to the server (not found, refused, closed, proxy)
+    TimedOut,    // nothing more arrived, or not all of it in time
+    Refused,     // the server's answer is not the file (status, size, redirect, certificate)
+    LocalFile,   // the file could not be kept here
+    Cancelled,   // the user stopped it
+};
+
 struct DownloadResult
 {
     bool ok = false;
     QString reason; // why it failed, in German
+    DownloadFailure failure = DownloadFailure::None;
 };
 
 // Fetches one file through the network access manager without blocking:
@@ -62,8 +73,8 @@ public:
     static FileDownload *start(QNetworkAccessManager *network, DownloadRequest request, QObject *context, Done done);
     ~FileDownload() override;
 
-    // Stops the download; the answer is a failure.
-    void abort(const QString &reason);
+    // Stops the download at the user's wish; the answer is a failure.
+    void cancel();
 
 private:
     FileDownload(DownloadRequest request, QObject *context, Done done);
@@ -71,7 +82,8 @@ private:
     int status() const;
     void takeBody();
     void finish();
-    void fail(const QString &reason);
+    void abort(DownloadFailure kind, const QString &reason);
+    void fail(DownloadFailure kind, const QString &reason);
 
     DownloadRequest m_request;
     Done m_done;
@@ -81,11 +93,14 @@ private:
     QTimer *m_total = nullptr;
     qint64 m_received = 0;
     QString m_failure;
+    DownloadFailure m_failureKind = DownloadFailure::None;
     bool m_finished = false;
 };
 
 // German text of a network failure, for a status panel or a message.
 QString networkFailureText(const QNetworkReply &reply);
+// The kind of a network failure.
+DownloadFailure networkFailureKind(const QNetworkReply &reply);
 
 // Why a download ended before its end, in German: nothing arrived for the
 // stall time-out, the file was not complete within the total time-out, or

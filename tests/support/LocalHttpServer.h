@@ -83,6 +83,8 @@ public:
     QByteArray lastHeaders(const QString &path) const { return m_headers.value(path); }
     // Accepted connections, also those that never sent a request.
     int connections() const { return m_connections; }
+    // From now on nobody listens at base(): a connection is refused.
+    void stopListening() { m_server->close(); }
 
 private:
     explicit LocalHttpServer(std::nullptr_t) { }

@@ -49,6 +49,49 @@ namespace {
 // status panel shows first.
 constexpr int kCheckPauseMs = 200;
 
+// What the status panel says of the draw fetch, in a few words; its tool
+// tip gives the reason in full.
+const QString kStatusRunning = u"Abfrage läuft …"_s;
+const QString kStatusNoConnection = u"Keine Internetverbindung"_s;
+const QString kStatusIncompleteHistory = u"Nicht übernommen"_s;
+
+QString failureStatus(DownloadFailure failure)
+{
+    switch (failure) {
+    case DownloadFailure::Unreachable: return u"Server nicht erreichbar"_s;
+    case DownloadFailure::TimedOut: return u"Zeitüberschreitung"_s;
+    case DownloadFailure::Refused: return u"Antwort unbrauchbar"_s;
+    case DownloadFailure::LocalFile: return u"Lokaler Dateifehler"_s;
+    case DownloadFailure::Cancelled: return u"Abgebrochen"_s;
+    case DownloadFailure::None: break;
+    }
+    return {};
+}
+
+QString mergeStatus(DrawMerge::Outcome outcome)
+{
+    switch (outcome) {
+    case DrawMerge::Outcome::Merged: return u"Aktualisiert"_s;
+    case DrawMerge::Outcome::NothingNewer: return u"Nichts aktuelleres online"_s;
+    case DrawMerge::Outcome::BadDownload: return u"Fehlerhafte Ziehungen"_s;
+    case DrawMerge::Outcome::WriteFailed: return u"Nicht gespeichert"_s;
+    }
+    return {};
+}
+
+// Every text the status panel shows, so that it is made wide enough for each.
+QStringList statusTexts()
+{
+    QStringList texts = {kStatusRunning, kStatusNoConnection, kStatusIncompleteHistory};
+    for (auto failure : {DownloadFailure::Unreachable, DownloadFailure::TimedOut, DownloadFailure::Refused,
+                         DownloadFailure::LocalFile, DownloadFailure::Cancelled})
+        texts.append(failureStatus(failure));
+    for (auto outcome : {DrawMerge::Outcome::Merged, DrawMerge::Outcome::NothingNewer, DrawMerge::Outcome::BadDownload,
+                         DrawMerge::Outcome::WriteFailed})
+        texts.append(mergeStatus(outcome));
+    return texts;
+}
+
 QString shownFolder()
 {
     return QDir::toNativeSeparators(dataFolder());
@@ -177,12 +220,17 @@ QWidget *TFUpdate::createChoiceRow()
     layout->addWidget(gr1, 1);
 
     m_pcb1 = panel(u"PCB1"_s, row);
-    m_pcb1->setFixedSize(150, 40);
     auto *status = new QVBoxLayout(m_pcb1);
     m_lcb1 = new QLabel(m_pcb1);
     m_lcb1->setObjectName(u"LCB1"_s);
     m_lcb1->setAlignment(Qt::AlignCenter);
     status->addWidget(m_lcb1);
+    // As wide as its longest text needs, at the font it is shown in.
+    int widest = 0;
+    for (const QString &text : statusTexts())
+        widest = qMax(widest, m_lcb1->fontMetrics().horizontalAdvance(text));
+    const QMargins margins = status->contentsMargins() + m_pcb1->contentsMargins();
+    m_pcb1->setFixedSize(qMax(150, widest + margins.left() + margins.right() + 8), 40);
     layout->addWidget(m_pcb1, 0, Qt::AlignVCenter);
 
     auto *buttons = new QVBoxLayout;
@@ -313,7 +361,7 @@ void TFUpdate::runCheck(bool manual)
     m_cancelled = false;
     m_bAbfrage->setEnabled(false);
     m_bDown->setEnabled(false);
-    m_lcb1->clear();
+    m_lcb1->setText(m_check.draws ? kStatusRunning : QString());
     m_pcb1->setToolTip(QString());
     setPanelColour(m_pcb1, palette().color(QPalette::Button));
     QTimer::singleShot(kCheckPauseMs, this, &TFUpdate::checkConnection);
@@ -326,7 +374,7 @@ void TFUpdate::checkConnection()
             dialogs().information(this, u"Für die Aktualisierung muss eine Verbindung zum Internet bestehen."_s);
         if (m_check.draws) {
             setPanelColour(m_pcb1, failureColour());
-            m_lcb1->setText(u"Keine Internetverbindung"_s);
+            m_lcb1->setText(kStatusNoConnection);
         }
         if (m_check.version)
             m_panel4->show();
@@ -337,51 +385,53 @@ void TFUpdate::checkConnection()
         checkVersion();
         return;
     }
-    GewinnzahlenHolen([this](bool merged, const QString &reason) {
+    GewinnzahlenHolen([this](const DrawFetch &fetch) {
         if (m_cancelled) {
             finishStoppedCheck();
             return;
         }
-        showDrawResult(merged, reason);
+        showDrawResult(fetch);
         m_check.drawsShown = true;
         checkVersion();
     });
 }
 
-void TFUpdate::GewinnzahlenHolen(std::function<void(bool merged, const QString &reason)> answer)
+void TFUpdate::GewinnzahlenHolen(std::function<void(const DrawFetch &)> answer)
 {
     const QString copy = downloadFolder() + historyFileName();
-    download(historyDownloadPath(), copy, kMaxHistoryFileSize, false,
-             [this, copy, answer = std::move(answer)](const DownloadResult &result) {
-                 if (!result.ok) {
-                     answer(false, result.reason);
-                     return;
-                 }
-                 QByteArray bytes;
-                 QString error;
-                 if (!readWholeFile(copy, bytes, &error, kMaxHistoryFileSize)) {
-                     answer(false, error);
-                     return;
-                 }
-                 // A history that could not be read completely must not be
-                 // written over with what was read of it.
-                 DrawHistory &history = appState().history;
-                 if (!history.complete) {
-                     answer(false, u"Die Ziehungshistorie wurde beim Start nicht vollständig gelesen."_s);
-                     return;
-                 }
-                 const DrawMerge merge = mergeIntoHistoryFile(dataFilePath(historyFileName()), history.draws, bytes);
-                 if (merge.outcome == DrawMerge::Outcome::Merged)
-                     refreshAfterMerge(merge.added);
-                 answer(merge.outcome == DrawMerge::Outcome::Merged, mergeOutcomeText(merge));
-             });
+    download(
+        historyDownloadPath(), copy, kMaxHistoryFileSize, false,
+        [this, copy, answer = std::move(answer)](const DownloadResult &result) {
+            if (!result.ok) {
+                answer({false, failureStatus(result.failure), result.reason});
+                return;
+            }
+            QByteArray bytes;
+            QString error;
+            if (!readWholeFile(copy, bytes, &error, kMaxHistoryFileSize)) {
+                answer({false, failureStatus(DownloadFailure::LocalFile), error});
+                return;
+            }
+            // A history that could not be read completely must not be
+            // written over with what was read of it.
+            DrawHistory &history = appState().history;
+            if (!history.complete) {
+                answer({false, kStatusIncompleteHistory,
+                        u"Die Ziehungshistorie wurde beim Start nicht vollständig gelesen."_s});
+                return;
+            }
+            const DrawMerge merge = mergeIntoHistoryFile(dataFilePath(historyFileName()), history.draws, bytes);
+            if (merge.outcome == DrawMerge::Outcome::Merged)
+                refreshAfterMerge(merge.added);
+            answer({merge.outcome == DrawMerge::Outcome::Merged, mergeStatus(merge.outcome), mergeOutcomeText(merge)});
+        });
 }
 
-void TFUpdate::showDrawResult(bool merged, const QString &reason)
+void TFUpdate::showDrawResult(const DrawFetch &fetch)
 {
-    setPanelColour(m_pcb1, merged ? successColour() : failureColour());
-    m_lcb1->setText(merged ? u"Aktualisiert"_s : u"Nichts aktuelleres online"_s);
-    m_pcb1->setToolTip(reason);
+    setPanelColour(m_pcb1, fetch.merged ? successColour() : failureColour());
+    m_lcb1->setText(fetch.status);
+    m_pcb1->setToolTip(fetch.reason);
 }
 
 void TFUpdate::refreshAfterMerge(int added)
@@ -452,7 +502,7 @@ void TFUpdate::finishStoppedCheck()
 void TFUpdate::showCancelled()
 {
     setPanelColour(m_pcb1, failureColour());
-    m_lcb1->setText(u"Abgebrochen"_s);
+    m_lcb1->setText(failureStatus(DownloadFailure::Cancelled));
     m_pcb1->setToolTip(downloadCancelledText());
 }
 
@@ -471,7 +521,9 @@ void TFUpdate::download(const QString &path, const QString &destination, qint64 
 {
     QString error;
     if (!ensurePrivateFolder(downloadFolder(), &error)) {
-        QTimer::singleShot(0, this, [answer = std::move(answer), error] { answer({false, error}); });
+        QTimer::singleShot(0, this, [answer = std::move(answer), error] {
+            answer({false, error, DownloadFailure::LocalFile});
+        });
         return;
     }
     const QUrl base = updateBaseAddress(dataFilePath(settingsFileName()));
@@ -508,7 +560,7 @@ void TFUpdate::BAbbrechenClick()
     // The answer comes through the event loop, as a failure; the probe file
     // goes and the destination stays as it was.
     m_cancelled = true;
-    m_download->abort(downloadCancelledText());
+    m_download->cancel();
 }
 
 void TFUpdate::BDownClick()

@@ -94,10 +94,18 @@ private:
     // BAbfrageClick with the sender: only the button's check speaks up.
     void runCheck(bool manual);
     void checkConnection();
+    // What became of a draw fetch: taken over or not, the status panel's
+    // few words and the reason in full.
+    struct DrawFetch
+    {
+        bool merged = false;
+        QString status;
+        QString reason;
+    };
     // Fetches the server's history and merges its newer draws; answers
     // whether draws were taken over, and why not.
-    void GewinnzahlenHolen(std::function<void(bool merged, const QString &reason)> answer);
-    void showDrawResult(bool merged, const QString &reason);
+    void GewinnzahlenHolen(std::function<void(const DrawFetch &)> answer);
+    void showDrawResult(const DrawFetch &fetch);
     void checkVersion();
     void showVersionResult(const DownloadResult &result);
     void finishCheck();

@@ -61,7 +61,7 @@ QByteArray serverHistory()
     return test::dailyHistoryBytes(103, 5);
 }
 
-enum class Server { Plain, SelfSignedTls };
+enum class Server { Plain, SelfSignedTls, NobodyListens };
 
 // What runs when "Abbrechen" is clicked.
 enum class Stopped { DrawFetch, VersionFetch, InstallerDownload };
@@ -109,9 +109,11 @@ private:
 
     void serve(Server kind = Server::Plain)
     {
-        m_server = kind == Server::Plain ? std::make_unique<LocalHttpServer>()
-                                         : LocalHttpServer::withSelfSignedCertificate();
-        const QUrl base = m_server->base(kind == Server::Plain ? u"http"_s : u"https"_s);
+        m_server = kind == Server::SelfSignedTls ? LocalHttpServer::withSelfSignedCertificate()
+                                                 : std::make_unique<LocalHttpServer>();
+        const QUrl base = m_server->base(kind == Server::SelfSignedTls ? u"https"_s : u"http"_s);
+        if (kind == Server::NobodyListens)
+            m_server->stopListening();
         QVERIFY(IniFile(m_env->folder.file(u"Einstellungen.vxo"_s)).write(settingskeys::Basisadresse, base.toString()));
     }
 
@@ -260,7 +262,7 @@ private Q_SLOTS:
         waitForCheck();
         QCOMPARE(m_server->requests(kHistoryPath), 1);
         QCOMPARE(m_server->requests(kVersionPath), 1);
-        QCOMPARE(status(), u"Nichts aktuelleres online"_s);
+        QCOMPARE(status(), u"Zeitüberschreitung"_s);
         QCOMPARE(statusColour(), TFUpdate::failureColour());
         QVERIFY(child<QLabel>(u"POnl"_s)->text().isEmpty());
         QVERIFY(m_env->dialogs.messages.isEmpty()); // the start-up check stays silent
@@ -282,7 +284,7 @@ private Q_SLOTS:
         m_window->setTotalTimeout(500);
         waitForCheck();
 
-        QCOMPARE(status(), u"Nichts aktuelleres online"_s);
+        QCOMPARE(status(), u"Zeitüberschreitung"_s);
         QCOMPARE(statusColour(), TFUpdate::failureColour());
         const QString reason = child<QFrame>(u"PCB1"_s)->toolTip();
         QVERIFY2(reason.startsWith(u"Zeitüberschreitung: Die Datei kam nicht innerhalb von"_s), qPrintable(reason));
@@ -394,24 +396,34 @@ private Q_SLOTS:
         QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
+    // The status panel says what happened, in a few words that fit it; its
+    // tool tip gives the reason in full.
     void drawMerge_data()
     {
         QTest::addColumn<Server>("server");
         QTest::addColumn<CannedResponse>("response");
         QTest::addColumn<bool>("merged");
+        QTest::addColumn<QString>("shown");
         QByteArray badRecord = serverHistory();
         badRecord[101 * 40 + 16 + 5] = 71;
         QTest::newRow("100 local, 103 on the server")
-            << Server::Plain << CannedResponse{200, serverHistory(), {}, false, -1} << true;
+            << Server::Plain << CannedResponse{200, serverHistory(), {}, false, -1} << true << u"Aktualisiert"_s;
         QTest::newRow("same size") << Server::Plain
-                                   << CannedResponse{200, test::dailyHistoryBytes(100, 5), {}, false, -1} << false;
-        QTest::newRow("bad new record") << Server::Plain << CannedResponse{200, badRecord, {}, false, -1} << false;
-        QTest::newRow("3 bytes") << Server::Plain << CannedResponse{200, "abc", {}, false, -1} << false;
+                                   << CannedResponse{200, test::dailyHistoryBytes(100, 5), {}, false, -1} << false
+                                   << u"Nichts aktuelleres online"_s;
+        QTest::newRow("bad new record") << Server::Plain << CannedResponse{200, badRecord, {}, false, -1} << false
+                                        << u"Fehlerhafte Ziehungen"_s;
+        QTest::newRow("3 bytes") << Server::Plain << CannedResponse{200, "abc", {}, false, -1} << false
+                                 << u"Antwort unbrauchbar"_s;
         QTest::newRow("404 with a long body")
-            << Server::Plain << CannedResponse{404, test::dailyHistoryBytes(103, 5), {}, false, -1} << false;
-        QTest::newRow("never answers") << Server::Plain << CannedResponse{200, {}, {}, true, -1} << false;
+            << Server::Plain << CannedResponse{404, test::dailyHistoryBytes(103, 5), {}, false, -1} << false
+            << u"Antwort unbrauchbar"_s;
+        QTest::newRow("never answers") << Server::Plain << CannedResponse{200, {}, {}, true, -1} << false
+                                       << u"Zeitüberschreitung"_s;
+        QTest::newRow("nobody listens") << Server::NobodyListens << CannedResponse{200, serverHistory(), {}, false, -1}
+                                        << false << u"Server nicht erreichbar"_s;
         QTest::newRow("self-signed TLS") << Server::SelfSignedTls << CannedResponse{200, serverHistory(), {}, false, -1}
-                                         << false;
+                                         << false << u"Antwort unbrauchbar"_s;
     }
 
     void drawMerge()
@@ -419,6 +431,7 @@ private Q_SLOTS:
         QFETCH(Server, server);
         QFETCH(CannedResponse, response);
         QFETCH(bool, merged);
+        QFETCH(QString, shown);
         if (server == Server::SelfSignedTls && !QSslSocket::supportsSsl())
             QSKIP("no TLS backend");
         openMainWindow();
@@ -430,7 +443,11 @@ private Q_SLOTS:
         waitForCheck();
 
         QVERIFY(m_env->dialogs.messages.isEmpty());
-        QCOMPARE(status(), merged ? u"Aktualisiert"_s : u"Nichts aktuelleres online"_s);
+        QCOMPARE(status(), shown);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        const auto *label = child<QLabel>(u"LCB1"_s);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
         QCOMPARE(statusColour(), merged ? TFUpdate::successColour() : TFUpdate::failureColour());
         const QByteArray local = test::dailyHistoryBytes(100);
         // The first 100 local draws are written back unchanged, whatever the server holds there.
@@ -664,7 +681,7 @@ private Q_SLOTS:
         QCOMPARE(::chown(QFile::encodeName(downloadFolder()).constData(), 65534, 65534), 0);
         openWindow();
         waitForCheck();
-        QCOMPARE(status(), u"Nichts aktuelleres online"_s);
+        QCOMPARE(status(), u"Lokaler Dateifehler"_s);
         QVERIFY(child<QFrame>(u"PCB1"_s)->toolTip().contains(u"anderen Benutzer"_s));
         QCOMPARE(m_server->totalRequests(), 0);
         QCOMPARE(test::readBytes(historyFile()), test::dailyHistoryBytes(100));
