@@ -125,7 +125,9 @@ private Q_SLOTS:
         QTRY_VERIFY(elsewhere.isActiveWindow());
         const int windows = QApplication::topLevelWidgets().size();
 
-        QCOMPARE(runApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())), kAlreadyRunningExitCode);
+        const StartedWindows second = startApplication(0);
+        QVERIFY(second.alreadyRunning);
+        QVERIFY(!second.start && !second.main);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         QCOMPARE(m_dialogs->messages.size(), 1);
         QCOMPARE(m_dialogs->messages.first().kind, test::ScriptedDialogs::Message::Information);
@@ -136,6 +138,9 @@ private Q_SLOTS:
         // The running program comes to the front and keeps its folder.
         QTRY_VERIFY(m_windows.main->isActiveWindow());
         QVERIFY(m_windows.lock && m_windows.lock->isTaken());
+        // The program ends there, with its own exit code.
+        QCOMPARE(runApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())), kAlreadyRunningExitCode);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     }
 
     void crossFadeTakes255StepsBothWays()
