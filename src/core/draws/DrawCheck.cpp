@@ -1,5 +1,6 @@
 #include "draws/DrawCheck.h"
 
+#include "common/Clock.h"
 #include "common/GermanFormat.h"
 #include "draws/KenoRules.h"
 #include "draws/NumberSet.h"
@@ -25,6 +26,12 @@ bool isPlus5Text(QStringView text)
         if (c < u'0' || c > u'9')
             return false;
     return true;
+}
+
+bool isLaterThanTomorrow(double datum, QDate today)
+{
+    // Whole days: a time of day does not make tomorrow's draw a later one.
+    return std::floor(datum) > daysFromDate(today.addDays(1));
 }
 
 std::vector<HistoryProblem> findDrawProblems(const std::vector<TGewZahlen> &draws, std::size_t i)
@@ -68,6 +75,8 @@ std::vector<HistoryProblem> findDrawProblems(const std::vector<TGewZahlen> &draw
     // Such a date would be written as "??.??.????", which no import reads.
     if (!isShowableDate(draw.datum))
         report(u"Datum liegt nicht zwischen 01.01.0001 und 31.12.9999"_s);
+    else if (const QDate now = today(); isLaterThanTomorrow(draw.datum, now))
+        report(u"Datum liegt nach morgen (%1)"_s.arg(dateText(now.addDays(1))));
 
     // Whole days, between dates that can be shown.
     const double previous = i > 0 ? draws[i - 1].datum : 0.0;

@@ -2,6 +2,7 @@
 
 #include "draws/DrawRecord.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
@@ -25,11 +26,17 @@ struct HistoryProblem
 // A Plus 5 number as the program stores it: exactly five digits 0..9.
 bool isPlus5Text(QStringView text);
 
+// The latest date a draw may carry: tomorrow. Draws follow each other in
+// date order, so one dated in the future would block every real draw behind
+// it; tomorrow still passes, for a local date a day behind the draws'.
+bool isLaterThanTomorrow(double datum, QDate today);
+
 // Faults of the stored draws, record by record: numbers outside 1..70,
 // numbers that occur more than once, a Plus 5 text that is neither empty
 // nor five digits, a date that dd.mm.yyyy cannot show (not a number, before
-// 01.01.0001 or after 31.12.9999) and a date that is not after the previous
-// record's (between two dates that can be shown).
+// 01.01.0001 or after 31.12.9999), a date later than tomorrow (vx::today())
+// and a date that is not after the previous record's (between two dates
+// that can be shown).
 // An empty Plus 5 is no fault: draws without a known Plus 5 have none.
 std::vector<HistoryProblem> findHistoryProblems(const std::vector<TGewZahlen> &draws);
 // The faults of record i alone (at most 22), for callers that must not hold

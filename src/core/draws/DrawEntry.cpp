@@ -1,6 +1,8 @@
 #include "draws/DrawEntry.h"
 
+#include "common/GermanFormat.h"
 #include "common/Messages.h"
+#include "draws/DrawCheck.h"
 #include "draws/DrawHistory.h"
 
 #include <algorithm>
@@ -23,6 +25,11 @@ NewDraw startNewDraw(const std::vector<TGewZahlen> &draws, bool newDrawPending, 
     }
     TGewZahlen draw;
     draw.datum = draws.empty() ? today : draws.back().datum + 1;
+    if (isLaterThanTomorrow(draw.datum, dateFromDays(today))) {
+        result.message = withAbortNote(
+            u"Die Ziehung nach der vom %1 hat noch nicht stattgefunden."_s.arg(dateText(draws.back().datum)));
+        return result;
+    }
     result.draw = draw;
     return result;
 }

@@ -29,7 +29,8 @@ struct NewDraw
 
 // "Neue Zahlen": a draw dated the day after the newest stored draw, or
 // `today` (days since 30.12.1899) for an empty history. Refused while a new
-// draw is pending or while the newest stored draw is not complete.
+// draw is pending, while the newest stored draw is not complete and when
+// the new draw would be dated later than tomorrow (the draw check's bound).
 NewDraw startNewDraw(const std::vector<TGewZahlen> &draws, bool newDrawPending, double today);
 
 // "Speichern" needs exactly 20 numbers and a five-digit Plus 5 number;

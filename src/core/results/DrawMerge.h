@@ -31,8 +31,8 @@ struct DrawMerge
 // be larger than the local file (localFileSize, -1 when there is none), and
 // every new record must pass the check of a stored draw (20 different
 // numbers 1..70, Plus 5 empty or five digits, a date after the previous
-// draw's; the first new draw's date after the newest local one). Nothing
-// changes unless the outcome is Merged.
+// draw's and no later than tomorrow; the first new draw's date after the
+// newest local one). Nothing changes unless the outcome is Merged.
 DrawMerge mergeDownloadedDraws(std::vector<TGewZahlen> &draws, qint64 localFileSize, const QByteArray &downloaded);
 
 // The same against the history file at path (its size decides as above),

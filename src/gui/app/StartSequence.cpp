@@ -2,9 +2,11 @@
 
 #include "app/AppConstants.h"
 #include "app/Folders.h"
+#include "common/Messages.h"
 #include "gui/analysis/TFAnalyse.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/analysis/TFTippcenter.h"
+#include "gui/app/InstanceChannel.h"
 #include "gui/app/StarterData.h"
 #include "gui/app/TFStart.h"
 #include "gui/common/UserDialogs.h"
@@ -22,8 +24,33 @@
 #include "gui/tickets/TFcopy.h"
 
 #include <QApplication>
+#include <QDir>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace vx {
+
+namespace {
+
+QString alreadyRunningMessage(const QString &folder)
+{
+    return withAbortNote(
+        u"%1 läuft bereits mit diesem Datenordner:\n%2\n\nEin zweites Programm würde beim Speichern "
+        u"überschreiben, was das erste gespeichert hat. Ich hole das laufende Programm nach vorn."_s.arg(
+            productName(), QDir::toNativeSeparators(folder)));
+}
+
+// Restores a minimised window (a maximised one stays so) and brings it to
+// the front, as far as the window system lets a program do that.
+void bringToFront(QWidget *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
 
 void registerWindows()
 {
@@ -50,9 +77,31 @@ StartedWindows startApplication(int fadeStepMs)
     windows.start->show();
     QApplication::processEvents();
 
-    // Fixing the folders belongs to the start window's creation. A new data
-    // folder gets what an installer would put there.
-    if (initFolders()) {
+    // Fixing the folders belongs to the start window's creation.
+    const bool firstStart = initFolders();
+    // Each program rewrites the history file from what it read at its
+    // start: a second one on the folder would lose the first one's draws.
+    windows.lock = std::make_unique<InstanceLock>(dataFolder());
+    InstanceChannel *channel = nullptr;
+    switch (windows.lock->take()) {
+    case InstanceLock::Outcome::HeldElsewhere: {
+        delete windows.start; // it stays on top, over the message
+        windows.start = nullptr;
+        windows.lock.reset();
+        windows.alreadyRunning = true;
+        dialogs().information(nullptr, alreadyRunningMessage(dataFolder()));
+        InstanceChannel(dataFolder()).callRunningInstance();
+        return windows;
+    }
+    case InstanceLock::Outcome::Taken:
+        channel = new InstanceChannel(dataFolder(), windows.start);
+        channel->listen();
+        break;
+    case InstanceLock::Outcome::NotPossible: // nothing can be saved there either
+        break;
+    }
+    // A new data folder gets what an installer would put there.
+    if (firstStart) {
         QString error;
         if (!installStarterData(dataFolder(), &error))
             dialogs().error(windows.start, error);
@@ -75,13 +124,22 @@ StartedWindows startApplication(int fadeStepMs)
     windows.main->show();
     windows.start->raise();
     windows.start->setInitializationDone(true);
+    // A later start on the folder brings this run to the front: the start
+    // window until "Weiter" faded the main window in, the main window then.
+    if (channel)
+        QObject::connect(channel, &InstanceChannel::frontRequested, windows.main,
+                         [start = windows.start, main = windows.main] {
+                             bringToFront(start->isVisible() ? static_cast<QWidget *>(start) : main);
+                         });
     return windows;
 }
 
 int runApplication(QApplication &app)
 {
+    // The windows live to the end; the lock is freed when this returns.
     const StartedWindows windows = startApplication();
-    Q_UNUSED(windows);
+    if (windows.alreadyRunning)
+        return kAlreadyRunningExitCode;
     return app.exec();
 }
 

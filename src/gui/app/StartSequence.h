@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/InstanceLock.h"
+
+#include <memory>
+
 class QApplication;
 
 namespace vx {
@@ -12,14 +16,26 @@ struct StartedWindows
 {
     TFStart *start = nullptr;
     TFAuswertung *main = nullptr;
+    // The data folder's lock, held for the whole run (not taken where the
+    // folder can hold no lock file).
+    std::unique_ptr<InstanceLock> lock;
+    // Another program runs on the data folder: no window was made, and the
+    // other program was called to the front.
+    bool alreadyRunning = false;
 };
+
+// The exit code of a start refused because another program runs on the
+// data folder.
+inline constexpr int kAlreadyRunningExitCode = 2;
 
 // Registers the windows the toolbars and menus route to.
 void registerWindows();
 
-// Start sequence: start window, folders (and the starter data on a first
-// start), the main window (which loads everything), then the windows that
-// live for the whole run; "Weiter" fades the main window in.
+// Start sequence: start window, folders and their lock (and the starter
+// data on a first start), the main window (which loads everything), then
+// the windows that live for the whole run; "Weiter" fades the main window
+// in. While another program holds the data folder, the start says so,
+// calls that program to the front and ends without windows.
 StartedWindows startApplication(int fadeStepMs = 5);
 
 // Runs the program until the main window closes.

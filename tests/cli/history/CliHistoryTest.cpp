@@ -1,5 +1,8 @@
 #include "HistoryTestData.h"
 
+#include "common/Clock.h"
+#include "common/GermanFormat.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -297,7 +300,16 @@ std::vector<CheckCase> checkCases()
          recordBytes(-1.0e12, kFirstNumbers),
          good2,
          {u"Ziehung 1 vom ??.??.????: Datum liegt nicht zwischen 01.01.0001 und 31.12.9999"_s}},
-        {"LastDayOfTheYear9999", good1, recordBytes(2958465.0, kSecondNumbers), {}},
+        // The last day that can be shown, and one day too far: no draw is
+        // dated later than tomorrow (the table runs on 05.01.2022).
+        {"LastDayOfTheYear9999",
+         good1,
+         recordBytes(2958465.0, kSecondNumbers),
+         {u"Ziehung 2 vom 31.12.9999: Datum liegt nach morgen (06.01.2022)"_s}},
+        {"DayAfterTomorrow",
+         good1,
+         recordBytes(kFirstDay + 4, kSecondNumbers),
+         {u"Ziehung 2 vom 07.01.2022: Datum liegt nach morgen (06.01.2022)"_s}},
         // Readers ignore the bytes, but they are no draw.
         {"TrailingPartialRecord",
          good1 + good2,
@@ -308,6 +320,9 @@ std::vector<CheckCase> checkCases()
 
 class Check : public ::testing::TestWithParam<CheckCase>
 {
+protected:
+    void SetUp() override { vx::setTodayForTesting(vx::dateFromDays(kFirstDay + 2)); }
+    void TearDown() override { vx::setTodayForTesting({}); }
 };
 
 TEST_P(Check, ListsEveryProblemThenTheCount)

@@ -13,7 +13,8 @@ using namespace vx;
 
 namespace {
 
-constexpr double kFirstDay = 44564.0; // 03.01.2022
+constexpr double kFirstDay = 44564.0;    // 03.01.2022
+constexpr double kToday = kFirstDay + 2; // the day of the draw after the two stored ones
 
 TGewZahlen drawOn(double day, int first)
 {
@@ -64,6 +65,34 @@ TEST(DrawEntry, NewDrawIsRefusedUntilThePreviousOneIsComplete)
     EXPECT_EQ(refused.message, refusal);
 }
 
+// The new draw is dated the day after the newest; later than tomorrow it
+// cannot have been drawn yet.
+TEST(DrawEntry, NewDrawIsRefusedWhenLaterThanTomorrow)
+{
+    const std::vector<TGewZahlen> two = {drawOn(kFirstDay, 1), drawOn(kFirstDay + 1, 2)};
+    struct Case
+    {
+        const char *name;
+        double today;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the draw of today", kFirstDay + 2, true},
+        {"the draw of tomorrow", kFirstDay + 1, true},
+        {"a day later", kFirstDay, false},
+        {"a year later", kFirstDay - 365, false},
+    };
+    for (const Case &c : cases) {
+        const NewDraw next = startNewDraw(two, false, c.today);
+        EXPECT_EQ(next.draw.has_value(), c.accepted) << c.name;
+        EXPECT_EQ(next.message,
+                  c.accepted ? QString()
+                             : u"Die Ziehung nach der vom 04.01.2022 hat noch nicht stattgefunden."
+                               u"\n\nIch breche erst einmal ab."_s)
+            << c.name;
+    }
+}
+
 TEST(DrawEntry, InputNeedsTwentyNumbersAndFiveDigits)
 {
     struct Case
@@ -109,7 +138,7 @@ protected:
 
 TEST_F(DrawSaving, PendingDrawIsAppendedWithItsNumbersAscending)
 {
-    const std::optional<TGewZahlen> pending = startNewDraw(draws, false, 0).draw;
+    const std::optional<TGewZahlen> pending = startNewDraw(draws, false, kToday).draw;
     const DrawSave saved = saveDraw(path, draws, pending, 2, numbers(51, 20), u"07007"_s);
     EXPECT_EQ(saved.outcome, DrawSaveOutcome::Appended);
     ASSERT_EQ(draws.size(), 3u);
@@ -122,7 +151,7 @@ TEST_F(DrawSaving, PendingDrawIsAppendedWithItsNumbersAscending)
 
 TEST_F(DrawSaving, CorrectionWhileADrawIsPendingWritesNoEmptyRecord)
 {
-    const std::optional<TGewZahlen> pending = startNewDraw(draws, false, 0).draw;
+    const std::optional<TGewZahlen> pending = startNewDraw(draws, false, kToday).draw;
     const DrawSave saved = saveDraw(path, draws, pending, 0, numbers(11, 20), u"11111"_s);
     EXPECT_EQ(saved.outcome, DrawSaveOutcome::Corrected);
     ASSERT_EQ(draws.size(), 2u);
@@ -151,7 +180,7 @@ TEST_F(DrawSaving, RefusalsChangeNeitherMemoryNorFile)
     };
     for (const Case &c : cases) {
         const std::optional<TGewZahlen> pending
-            = c.pending ? startNewDraw(draws, false, 0).draw : std::optional<TGewZahlen>();
+            = c.pending ? startNewDraw(draws, false, kToday).draw : std::optional<TGewZahlen>();
         const DrawSave saved = saveDraw(path, draws, pending, c.index, c.numbers, u"12345"_s);
         EXPECT_EQ(saved.outcome, DrawSaveOutcome::Refused) << c.name;
         EXPECT_EQ(saved.message, c.message) << c.name;
@@ -163,7 +192,7 @@ TEST_F(DrawSaving, RefusalsChangeNeitherMemoryNorFile)
 TEST_F(DrawSaving, UnwritableFileKeepsThePendingDrawAndTheHistory)
 {
     const std::vector<TGewZahlen> original = draws;
-    const std::optional<TGewZahlen> pending = startNewDraw(draws, false, 0).draw;
+    const std::optional<TGewZahlen> pending = startNewDraw(draws, false, kToday).draw;
     const QString folderInstead = folder.file(u"Ordner"_s);
     ASSERT_TRUE(QDir().mkdir(folderInstead));
     const DrawSave saved = saveDraw(folderInstead, draws, pending, 2, numbers(1, 20), u"12345"_s);

@@ -1,4 +1,6 @@
 #include "results/DrawMerge.h"
+#include "common/Clock.h"
+#include "common/GermanFormat.h"
 #include "draws/DrawHistory.h"
 #include "support/TestSupport.h"
 
@@ -13,6 +15,9 @@ using vx::test::drawRecordBytes;
 namespace {
 
 constexpr double kFirstDay = 44564.0; // 03.01.2022
+// The merge table runs on 14.04.2022: the server's 103rd draw (15.04.2022)
+// is tomorrow's.
+constexpr double kToday = kFirstDay + 101;
 
 struct MergeCase
 {
@@ -60,11 +65,21 @@ std::vector<MergeCase> mergeCases()
          O::BadDownload, 0, u"Ziehung 101 vom 12.04.2022: Datum liegt nicht nach dem der vorigen Ziehung"_s},
         {"DateGoingBack", 100, server.left(first + 40) + drawRecordBytes("12345", kFirstDay, 1), O::BadDownload, 0,
          u"Ziehung 102 vom 03.01.2022: Datum liegt nicht nach"_s},
+        // No draw from the future: it would block every real one behind it.
+        {"DayAfterTomorrow", 100, test::dailyHistoryBytes(104), O::BadDownload, 0,
+         u"Ziehung 104 vom 16.04.2022: Datum liegt nach morgen (15.04.2022)"_s},
+        {"TheYear3000", 100, server.left(first + 80) + drawRecordBytes("12345", daysFromDate(QDate(3000, 1, 1)), 1),
+         O::BadDownload, 0, u"Ziehung 103 vom 01.01.3000: Datum liegt nach morgen"_s},
+        {"LastDayOfTheYear9999", 100, server.left(first) + drawRecordBytes("12345", 2958465.0, 1), O::BadDownload, 0,
+         u"Ziehung 101 vom 31.12.9999: Datum liegt nach morgen"_s},
     };
 }
 
 class Merge : public ::testing::TestWithParam<MergeCase>
 {
+protected:
+    void SetUp() override { setTodayForTesting(dateFromDays(kToday)); }
+    void TearDown() override { setTodayForTesting({}); }
 };
 
 TEST_P(Merge, TakesOverOnlyCheckedNewerDraws)

@@ -114,6 +114,35 @@ private Q_SLOTS:
         QVERIFY(windows.start->continueButton()->isEnabled());
     }
 
+    void secondStartOnTheFolderEndsAndCallsTheRunningProgram()
+    {
+        pointUserDataAt(m_home.path() + u"/twice"_s);
+        m_windows = startApplication(0);
+        m_windows.start->continueButton()->click();
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY(elsewhere.isActiveWindow());
+        const int windows = QApplication::topLevelWidgets().size();
+
+        const StartedWindows second = startApplication(0);
+        QVERIFY(second.alreadyRunning);
+        QVERIFY(!second.start && !second.main);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_dialogs->messages.first().kind, test::ScriptedDialogs::Message::Information);
+        QCOMPARE(m_dialogs->messages.first().text,
+                 u"Varnaplex läuft bereits mit diesem Datenordner:\n"_s + QDir::toNativeSeparators(dataFolder())
+                     + u"\n\nEin zweites Programm würde beim Speichern überschreiben, was das erste gespeichert "
+                       u"hat. Ich hole das laufende Programm nach vorn.\n\nIch breche erst einmal ab."_s);
+        // The running program comes to the front and keeps its folder.
+        QTRY_VERIFY(m_windows.main->isActiveWindow());
+        QVERIFY(m_windows.lock && m_windows.lock->isTaken());
+        // The program ends there, with its own exit code.
+        QCOMPARE(runApplication(*qobject_cast<QApplication *>(QCoreApplication::instance())), kAlreadyRunningExitCode);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    }
+
     void crossFadeTakes255StepsBothWays()
     {
         QWidget a, b;
