@@ -101,13 +101,16 @@ QString problemText(const HistoryProblem &problem)
     return u"Ziehung %1 vom %2: %3"_s.arg(formatInteger(problem.record), dateText(problem.datum), problem.what);
 }
 
-QString partialRecordProblem(qint64 fileSize)
+QString partialRecordProblem(qint64 fileSize, PartialRecord handling)
 {
     const qint64 rest = fileSize % TGewZahlen::Size;
     if (rest == 0)
         return {};
-    return u"Dateiende: die letzten %1 Byte ergeben keine ganze Ziehung (%2 Byte) und werden nicht gelesen"_s.arg(rest)
-        .arg(TGewZahlen::Size);
+    const QString fate = handling == PartialRecord::Ignored ? u" und werden nicht gelesen"_s
+                                                            : u"; die ganze Datei wird nicht übernommen"_s;
+    return u"Dateiende: die letzten %1 Byte ergeben keine ganze Ziehung (%2 Byte)%3"_s.arg(rest)
+        .arg(TGewZahlen::Size)
+        .arg(fate);
 }
 
 } // namespace vx

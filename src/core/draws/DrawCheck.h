@@ -44,8 +44,12 @@ std::vector<HistoryProblem> findHistoryProblems(const std::vector<TGewZahlen> &d
 std::vector<HistoryProblem> findDrawProblems(const std::vector<TGewZahlen> &draws, std::size_t i);
 // "Ziehung 3 vom 05.01.2022: <what>"
 QString problemText(const HistoryProblem &problem);
+// What becomes of a file with a partial record at its end: readers of a
+// stored history ignore the partial record; a download is refused whole.
+enum class PartialRecord { Ignored, FileRefused };
+
 // The fault of a file whose size is no multiple of the record size, or an
-// empty text when there is none. Readers ignore the partial record.
-QString partialRecordProblem(qint64 fileSize);
+// empty text when there is none.
+QString partialRecordProblem(qint64 fileSize, PartialRecord handling = PartialRecord::Ignored);
 
 } // namespace vx

@@ -21,7 +21,7 @@ DrawMerge badDownload(const QString &problem)
 
 DrawMerge mergeDownloadedDraws(std::vector<TGewZahlen> &draws, qint64 localFileSize, const QByteArray &downloaded)
 {
-    if (const QString partial = partialRecordProblem(downloaded.size()); !partial.isEmpty())
+    if (const QString partial = partialRecordProblem(downloaded.size(), PartialRecord::FileRefused); !partial.isEmpty())
         return badDownload(partial);
     if (qint64(downloaded.size()) <= localFileSize)
         return {};
