@@ -30,8 +30,9 @@ public:
     void BPasteClick();
     // Filters the text into the fields (and transfers when cbTransfer is on).
     void BParsenClick();
-    // Presses the main window's buttons of the fields' numbers and copies
-    // the Plus 5 number into its Edit1.
+    // Marks the fields' twenty numbers in the main window's number field
+    // (and nothing else there) and copies the Plus 5 number into its Edit1;
+    // fields without twenty different numbers 1 .. 70 are refused.
     void BOkayClick();
     void BDelClick();
     // The text field lost the focus to `next`.
@@ -52,6 +53,7 @@ public:
     bool writeSettings();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -61,6 +63,7 @@ private:
     QWidget *createTextArea();
     void createNumberFields();
     void showQuickLinks(bool modal);
+    void placeBesideMainWindow();
 
     std::array<LinkPanel *, 2> m_links{};
     QPushButton *m_bLinks = nullptr;
@@ -75,6 +78,7 @@ private:
     QCheckBox *m_cbDel = nullptr;
     QLineEdit *m_edit5 = nullptr;
     QLabel *m_lHinweis = nullptr;
+    QString m_filteredText; // the text of the last filtering
 };
 
 // Makes the capture window and its quick links known to the start sequence
