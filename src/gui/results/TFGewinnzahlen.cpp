@@ -63,7 +63,7 @@ QString settingsPath()
 // The first place for a window of `size` inside `available` that keeps clear
 // of `keepClear`: to its right, else to its left, level with its top as far
 // as the screen allows.
-std::optional<QPoint> placeBeside(const QRect &keepClear, const QSize &size, const QRect &available)
+std::optional<QPoint> besidePlace(const QRect &keepClear, const QSize &size, const QRect &available)
 {
     constexpr int kGap = 8;
     if (size.height() > available.height())
@@ -78,6 +78,14 @@ std::optional<QPoint> placeBeside(const QRect &keepClear, const QSize &size, con
 }
 
 } // namespace
+
+std::optional<QPoint> captureWindowPlace(const QRect &mainWindow, const QRect &drawsGroup, const QSize &frame,
+                                         const QRect &available)
+{
+    if (std::optional<QPoint> place = besidePlace(mainWindow, frame, available))
+        return place;
+    return besidePlace(drawsGroup, frame, available);
+}
 
 TFGewinnzahlen::TFGewinnzahlen(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
@@ -375,28 +383,25 @@ bool TFGewinnzahlen::writeSettings()
     return written;
 }
 
-// Shown over the main window's number field, the window would hide the
-// numbers it transfers and the Plus 5 field and "Speichern" the player uses
-// next: it moves beside the main window when the screen has room, else
-// beside that part of it. A place the player chose elsewhere stays.
+// Shown over the main window's draws group, the window would hide the
+// numbers it transfers, the Plus 5 field and "Speichern" that the player
+// uses next: it moves beside the main window when the screen has room, else
+// beside that group. A place the player chose clear of it stays.
 void TFGewinnzahlen::placeBesideMainWindow()
 {
     const auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung));
-    const QWidget *numberArea = main && main->isVisible() ? main->findChild<QWidget *>(u"PZahlen"_s) : nullptr;
-    if (!numberArea || !numberArea->isVisible())
+    const QWidget *group = main && main->isVisible() ? main->findChild<QWidget *>(u"Gr1"_s) : nullptr;
+    if (!group || !group->isVisible())
         return;
-    const QRect needed(numberArea->mapToGlobal(QPoint(0, 0)), numberArea->size());
+    const QRect drawsGroup(group->mapToGlobal(QPoint(0, 0)), group->size());
     // Before the first showing the frame is not known yet: allow for one.
-    QSize frameSize = frameGeometry().size();
-    if (frameSize == size())
-        frameSize += QSize(2 * kFrameAllowance, kTitleAllowance + kFrameAllowance);
-    if (!QRect(pos(), frameSize).intersects(needed))
+    QSize frame = frameGeometry().size();
+    if (frame == size())
+        frame += QSize(2 * kFrameAllowance, kTitleAllowance + kFrameAllowance);
+    if (!QRect(pos(), frame).intersects(drawsGroup))
         return;
-    const QRect available = main->screen()->availableGeometry();
-    std::optional<QPoint> place = placeBeside(main->frameGeometry(), frameSize, available);
-    if (!place)
-        place = placeBeside(needed, frameSize, available);
-    if (place)
+    if (const std::optional<QPoint> place
+        = captureWindowPlace(main->frameGeometry(), drawsGroup, frame, main->screen()->availableGeometry()))
         move(*place);
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -80,6 +81,13 @@ private:
     QLabel *m_lHinweis = nullptr;
     QString m_filteredText; // the text of the last filtering
 };
+
+// Where the capture window (of `frame` size with its frame) goes so that it
+// keeps clear of the main window, or at least of its draws group: to the
+// right, else to the left, level with the top as far as the screen allows;
+// nullopt when the screen's `available` room holds no such place.
+std::optional<QPoint> captureWindowPlace(const QRect &mainWindow, const QRect &drawsGroup, const QSize &frame,
+                                         const QRect &available);
 
 // Makes the capture window and its quick links known to the start sequence
 // and the other windows.

@@ -28,6 +28,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
@@ -51,6 +52,8 @@ const QString kPage = u"KENO-Gewinnzahlen vom Freitag\r\n"_s + pageNumbers() + u
 const QString kHint = u"Gewinnzahlen gelten für den "_s;
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::optional<QPoint>)
 
 class CaptureWindowTest : public QObject
 {
@@ -457,30 +460,61 @@ private Q_SLOTS:
         QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
     }
 
-    // The window opens beside the main window, not over its number field,
-    // Plus 5 field and "Speichern"; a place clear of them stays as it is.
-    void opensBesideTheMainWindow()
+    // The window goes beside the main window when the screen has room, else
+    // beside its draws group (date, number field, Plus 5, "Speichern").
+    void placeKeepsClearOfTheDraws_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<std::optional<QPoint>>("place");
+        const QRect main(220, 145, 1161, 751);
+        // The draws group of that main window, and the frame of this window.
+        QTest::newRow("room on the right") << QRect(0, 0, 2560, 1440) << main << std::optional(QPoint(1389, 145));
+        QTest::newRow("room on the left")
+            << QRect(0, 0, 2560, 1440) << main.translated(1000, 0) << std::optional(QPoint(554, 145));
+        QTest::newRow("beside the draws group") << QRect(0, 0, 1600, 1000) << main << std::optional(QPoint(664, 235));
+        QTest::newRow("up from the bottom")
+            << QRect(0, 0, 1600, 1000) << main.translated(0, 800) << std::optional(QPoint(664, 1000 - 366));
+        QTest::newRow("a second screen's place")
+            << QRect(1600, 0, 1600, 1000) << main.translated(1600, 0) << std::optional(QPoint(2264, 235));
+        QTest::newRow("no room") << QRect(0, 0, 800, 800) << QRect(0, 0, 1163, 729) << std::optional<QPoint>();
+    }
+
+    void placeKeepsClearOfTheDraws()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, main);
+        QFETCH(std::optional<QPoint>, place);
+        const QRect drawsGroup(main.topLeft() + QPoint(10, 90), QSize(426, 620));
+        const QSize frame(658, 366);
+        const std::optional<QPoint> placed = captureWindowPlace(main, drawsGroup, frame, screen);
+        QCOMPARE(placed, place);
+        if (placed) {
+            QVERIFY(screen.contains(QRect(*placed, frame)));
+            QVERIFY(!QRect(*placed, frame).intersects(drawsGroup));
+        }
+    }
+
+    // Showing the window keeps a place clear of the draws and one where the
+    // screen has no other.
+    void showingKeepsAPlaceWithoutABetterOne()
     {
         writeHistory(3);
         openWindows();
         const QRect screen = m_main->screen()->availableGeometry();
         m_main->move(screen.topLeft());
-        const QWidget *numberArea = child<QWidget>(m_main.get(), u"PZahlen"_s);
-        const QRect needed(numberArea->mapToGlobal(QPoint(0, 0)), numberArea->size());
-        QVERIFY(QRect(m_capture->pos(), m_capture->size()).intersects(needed));
+        const QWidget *group = child<QWidget>(m_main.get(), u"Gr1"_s);
+        const QRect drawsGroup(group->mapToGlobal(QPoint(0, 0)), group->size());
+        const QPoint clear(drawsGroup.right() + 20, drawsGroup.top());
+        m_capture->move(clear);
         child<QPushButton>(m_main.get(), u"BZwischenablage"_s)->click();
-        QVERIFY(m_capture->isVisible());
-        const QRect placed(m_capture->pos(), m_capture->size());
-        QVERIFY2(!placed.intersects(needed), qPrintable(u"%1,%2"_s.arg(placed.x()).arg(placed.y())));
-        QVERIFY(screen.contains(placed));
-        if (m_main->frameGeometry().right() + 8 + placed.width() <= screen.right())
-            QVERIFY(placed.left() > m_main->frameGeometry().right());
-
+        QCOMPARE(m_capture->pos(), clear);
         m_capture->hide();
-        const QPoint chosen = placed.topLeft() + QPoint(0, 10);
-        m_capture->move(chosen);
+        m_capture->move(drawsGroup.topLeft());
         m_capture->show();
-        QCOMPARE(m_capture->pos(), chosen);
+        QCOMPARE(captureWindowPlace(m_main->frameGeometry(), drawsGroup, m_capture->size() + QSize(8, 34), screen),
+                 std::optional<QPoint>());
+        QCOMPARE(m_capture->pos(), drawsGroup.topLeft());
     }
 
     void hintFollowsTheMainWindow()
