@@ -41,12 +41,13 @@ TEST(CliCapture, TakesNeitherTheDateNorThe5OfTheWords)
         in, "Ziehung vom 31.12.2025 (Gew\xE4hlt)\r\n" + numbers + "\r\nPlus 5 f\xFCr heute: 12345\r\n"));
     const test::CliResult r = runTool({u"capture"_s, in});
     EXPECT_EQ(r.code, cli::ExitOk) << r.err.toStdString();
-    EXPECT_EQ(r.out, kPageFields.first(kPageFields.indexOf(u'\n') + 1) + u"Plus5;12345\n"_s);
+    const QString numberLine = kPageFields.first(kPageFields.indexOf(u'\n') + 1);
+    EXPECT_EQ(r.out.toStdString(), QString(numberLine + u"Plus5;12345\n"_s).toStdString());
 
     ASSERT_TRUE(test::writeBytes(in, "KENO\r\n" + numbers + "\r\n"));
     const test::CliResult without = runTool({u"capture"_s, in});
     EXPECT_EQ(without.code, cli::ExitOk) << without.err.toStdString();
-    EXPECT_EQ(without.out, kPageFields.first(kPageFields.indexOf(u'\n') + 1) + u"Plus5;\n"_s);
+    EXPECT_EQ(without.out.toStdString(), QString(numberLine + u"Plus5;\n"_s).toStdString());
 }
 
 // A text without twenty different numbers prints nothing and says why.

@@ -359,6 +359,8 @@ private Q_SLOTS:
 
         QCOMPARE(fieldTexts(), texts(found) + QStringList(20 - found.size(), QString()));
         QCOMPARE(capture<QLineEdit>(u"Edit5"_s)->text(), plus5);
+        for (int n = 1; n <= 20; ++n)
+            QVERIFY2(test::showsWhole(field(n), field(n)->text()), qPrintable(field(n)->text()));
         if (transferred) {
             QVERIFY2(m_env->dialogs.messages.isEmpty(), qPrintable(messageTexts().join(u'|')));
             QCOMPARE(markedInMain(), kPageNumbers);
