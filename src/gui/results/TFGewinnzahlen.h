@@ -29,7 +29,8 @@ public:
 
     // Replaces the text with the clipboard's text; filters a long one.
     void BPasteClick();
-    // Filters the text into the fields (and transfers when cbTransfer is on).
+    // Filters the text into the fields and transfers when cbTransfer is on;
+    // a text without a draw shows what it holds and says why, never transferred.
     void BParsenClick();
     // Marks the fields' twenty numbers in the main window's number field
     // (and nothing else there) and copies the Plus 5 number into its Edit1;
