@@ -1,15 +1,16 @@
 // The capture window's filter ("Gewinnzahlen herausfiltern" and
-// "varnaplex-cli capture"): the first byte says how many of the fields hold
-// a previous text, the rest is the copied text. The filter keeps its
-// promises for any text: tokens are runs of digits that go into the fields
-// from the first on, the other fields keep their text, no blank line and
-// no Plus 5 line stays, and a second filtering of its text changes nothing.
+// "varnaplex-cli capture") on any copied text. It keeps its promises: a
+// text either holds a draw (twenty different numbers 1 .. 70, each written
+// in the text) or says why not, with the numbers found in the first fields
+// and the rest empty; a Plus 5 number is five digits of the text; the
+// line ends of other systems change nothing; and only twenty different
+// numbers are ever handed on to the transfer.
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
 #include "results/WinningNumberCapture.h"
 
-#include <QStringList>
+#include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
@@ -19,62 +20,62 @@ namespace {
 
 bool isDigits(const QString &text)
 {
-    if (text.isEmpty())
-        return false;
     for (QChar c : text)
         if (c < u'0' || c > u'9')
             return false;
-    return true;
+    return !text.isEmpty();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    CaptureFieldTexts previous;
-    for (int k = 0; k < data[0] % (kCaptureFields + 1); ++k)
-        previous[std::size_t(k)] = u"x"_s + QString::number(k);
-    const QString previousPlus5 = u"p"_s;
-    const QString text = decodeTextFile(fuzz::inputBytes(data + 1, size - 1));
+    const QString text = decodeTextFile(fuzz::inputBytes(data, size));
+    const CaptureResult r = filterWinningNumbers(text);
 
-    const CaptureResult r = filterWinningNumbers(text, previous, previousPlus5);
-    expect(r.plus5 == (r.plus5LineTaken ? r.plus5 : previousPlus5), "the Plus 5 field changes only with its line");
-    expect(!r.plus5LineTaken || r.plus5.isEmpty() || isDigits(r.plus5), "a Plus 5 text holds digits only");
-    expect(r.text.size() <= text.size(), "the filter only removes text");
-    expect(!r.text.contains(u'\r'), "the text keeps no carriage return");
+    expect(r.plus5.isEmpty() || (r.plus5.size() == 5 && isDigits(r.plus5)), "a Plus 5 number is five digits");
+    QString digitsOfText;
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            digitsOfText.append(c);
+    expect(r.plus5.isEmpty() || text.contains(u"plus"_s, Qt::CaseInsensitive), "a Plus 5 number needs its words");
 
-    const qsizetype lines = r.text.isEmpty() ? 0 : r.text.count(u'\n') + 1;
-    expect(!r.plus5LineTaken || lines == 2 || lines == 20, "the Plus 5 line is the last of 3 or 21");
-    for (const QString &line : r.text.split(u'\n'))
-        expect(!line.trimmed().isEmpty() || r.text.isEmpty(), "no blank line stays");
-
-    // Token k in field k, then the previous texts.
-    bool tokens = true;
+    // The numbers found fill the first fields, written as the buttons are named.
     int filled = 0;
+    QSet<int> different;
     for (int k = 0; k < kCaptureFields; ++k) {
         const QString &f = r.fields[std::size_t(k)];
-        if (tokens && isDigits(f) && f != previous[std::size_t(k)]) {
-            ++filled;
-            expect(r.text.contains(f), "a token comes from the text");
+        if (f.isEmpty())
             continue;
-        }
-        tokens = false;
-        expect(f == previous[std::size_t(k)], "fields after the last token keep their text");
+        expect(k == filled, "the numbers found fill the first fields");
+        const std::optional<int> number = numberButtonOf(f);
+        expect(number.has_value(), "a field holds a number 1 .. 70");
+        if (number)
+            different.insert(*number);
+        ++filled;
     }
-    const QList<int> pressed = transferredNumbers(r.fields);
-    expect(pressed.size() <= filled, "only tokens name number buttons");
-    for (int n : pressed)
-        expect(n >= 1 && n <= 70, "a pressed button is one of lot1 .. lot70");
+    expect(filled == 0 || !digitsOfText.isEmpty(), "a number comes from the text's digits");
 
-    // Filtering the filtered text again takes the same tokens; only a text
-    // that lost its Plus 5 line may now look like one with such a line.
-    if (!r.plus5LineTaken && lines != 3 && lines != 21) {
-        const CaptureResult again = filterWinningNumbers(r.text, previous, previousPlus5);
-        expect(again.text == r.text && again.fields == r.fields && again.plus5 == r.plus5,
-               "a second filtering changes nothing");
+    const FieldNumbers transfer = transferableNumbers(r.fields);
+    if (r.complete()) {
+        expect(filled == kCaptureFields && different.size() == kCaptureFields, "a draw is twenty different numbers");
+        expect(transfer.problem.isEmpty() && transfer.numbers.size() == kCaptureFields,
+               "the transfer takes a draw the filter found");
+    } else {
+        expect(!r.problem.isEmpty(), "a text without a draw says why");
+        expect(!transfer.problem.isEmpty() || different.size() == kCaptureFields,
+               "fewer than twenty different numbers are not transferred");
     }
+    expect(transfer.numbers.isEmpty() || QSet<int>(transfer.numbers.begin(), transfer.numbers.end()).size() == 20,
+           "only twenty different numbers are transferred");
+
+    // CR LF and LF read the same.
+    QString lf = text;
+    lf.replace(u"\r\n"_s, u"\n"_s);
+    const CaptureResult again = filterWinningNumbers(lf);
+    expect(again.fields == r.fields && again.plus5 == r.plus5 && again.problem == r.problem,
+           "line ends of other systems change nothing");
+
     expect(filtersAutomatically(text) == (text.size() > 20), "more than 20 characters filter on their own");
     return 0;
 }

@@ -32,9 +32,8 @@ QString archiveText(qsizetype bytes)
 void BM_CaptureFilter(benchmark::State &state)
 {
     const QString text = archiveText(state.range(0));
-    const vx::CaptureFieldTexts previous;
     for (auto _ : state) {
-        const vx::CaptureResult result = vx::filterWinningNumbers(text, previous, {});
+        const vx::CaptureResult result = vx::filterWinningNumbers(text);
         benchmark::DoNotOptimize(result.fields.data());
     }
     state.SetBytesProcessed(state.iterations() * text.size() * qsizetype(sizeof(QChar)));

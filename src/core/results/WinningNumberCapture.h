@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draws/KenoRules.h"
+
 #include <QList>
 #include <QString>
 
@@ -10,7 +12,7 @@ namespace vx {
 
 // The capture of winning numbers from text copied off a results web page:
 // the text field, the twenty number fields ez1 .. ez20 and the Plus 5 field.
-inline constexpr int kCaptureFields = 20;
+inline constexpr int kCaptureFields = kNumbersPerDraw;
 using CaptureFieldTexts = std::array<QString, kCaptureFields>;
 
 // The bound of a text the command line reads; far above any results page.
@@ -21,34 +23,47 @@ inline constexpr qint64 kMaxCaptureTextSize = 1024 * 1024;
 inline constexpr int kAutoFilterThreshold = 20;
 bool filtersAutomatically(const QString &text);
 
-// What the filter leaves in the three places it writes.
+// What the filter found in a text.
 struct CaptureResult
 {
-    QString text;             // the text field without blank lines and without the Plus 5 line
-    CaptureFieldTexts fields; // ez1 .. ez20
-    QString plus5;            // Edit5
-    bool plus5LineTaken = false;
+    // ez1 .. ez20: the draw's numbers in the order of the text; when the
+    // text holds no draw, the numbers that came closest, the rest empty.
+    CaptureFieldTexts fields;
+    QString plus5;   // five digits, or empty when the text names none
+    QString problem; // why the text holds no draw; empty when it does
+
+    bool complete() const { return problem.isEmpty(); }
 };
 
-// The filter of "Gewinnzahlen herausfiltern", given the previous texts of
-// the number fields and of the Plus 5 field:
-//  1. lines that are empty or hold only blanks, control and invisible format
-//     characters are removed;
-//  2. when exactly 3 or 21 lines remain, the last one is the Plus 5 line:
-//     every "Plus5" (any case) is removed from it, its digits in their order
-//     become the Plus 5 text, and the line leaves the text;
-//  3. every run of the digits 0 to 9 in the rest is one token, in text
-//     order; token k goes into field k, tokens after the twentieth are
-//     dropped, and fields after the last token keep their text.
-// Nothing is checked: dates, times and amounts become tokens too.
-CaptureResult filterWinningNumbers(const QString &text, const CaptureFieldTexts &previousFields,
-                                   const QString &previousPlus5);
+// The filter of "Gewinnzahlen herausfiltern" and "varnaplex-cli capture":
+//  - dates (31.12.2025, 7.1.26, 31.12., 2025-12-31, 31/12/2025) and times
+//    (19:00, 19:00:00) are no numbers;
+//  - the Plus 5 number is the first group of five digits after the words
+//    "Plus 5" (any case, with or without a blank or hyphen before the 5,
+//    which is never one of its digits): either five digits in a row or five
+//    single digits with only separators between them, on the words' line or
+//    on the next line that holds anything; the digits must start there and
+//    be the last number of their line;
+//  - the drawn numbers are twenty different numbers 1 .. 70 that stand
+//    together: a run of numbers with nothing but blanks, line breaks and
+//    punctuation between them. The first such run of at least twenty holds
+//    them; words, dates, the Plus 5 words and number, and numbers outside
+//    1 .. 70 end a run, so a heading before them and amounts and quotas
+//    after them do not count. A run of more than twenty, one with a
+//    number twice, or no run of twenty is a problem: the text holds no draw.
+CaptureResult filterWinningNumbers(const QString &text);
 
 // The number whose button a field's text names: "1" .. "70", written
 // without leading zeros as in the button names lot1 .. lot70.
 std::optional<int> numberButtonOf(const QString &fieldText);
-// The buttons the transfer presses, in field order; texts that name no
-// button are skipped. A number in two fields is pressed twice.
-QList<int> transferredNumbers(const CaptureFieldTexts &fields);
+
+// The numbers a transfer marks: twenty different numbers 1 .. 70, one in
+// each field, or why the fields do not hold them (then nothing is marked).
+struct FieldNumbers
+{
+    QList<int> numbers;
+    QString problem;
+};
+FieldNumbers transferableNumbers(const CaptureFieldTexts &fields);
 
 } // namespace vx

@@ -4,9 +4,9 @@
 #include "app/Folders.h"
 #include "settings/IniFile.h"
 
-#include "gui/common/Pictures.h"
 #include "gui/common/FormControls.h"
 #include "gui/common/HelpContexts.h"
+#include "gui/common/Pictures.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WebPages.h"
@@ -24,11 +24,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
+
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,6 +48,9 @@ constexpr int kFieldWidth = 25;
 constexpr int kFieldHeight = 22;
 constexpr int kFieldsPerRow = 10;
 constexpr int kRightColumn = 325;
+// A window manager's frame around the window before it first showed.
+constexpr int kFrameAllowance = 4;
+constexpr int kTitleAllowance = 30;
 const QString kHintText = u"Gewinnzahlen gelten für den"_s;
 
 namespace keys = settingskeys;
@@ -52,7 +60,32 @@ QString settingsPath()
     return dataFilePath(settingsFileName());
 }
 
+// The first place for a window of `size` inside `available` that keeps clear
+// of `keepClear`: to its right, else to its left, level with its top as far
+// as the screen allows.
+std::optional<QPoint> besidePlace(const QRect &keepClear, const QSize &size, const QRect &available)
+{
+    constexpr int kGap = 8;
+    if (size.height() > available.height())
+        return std::nullopt;
+    const int top = std::clamp(keepClear.top(), available.top(), available.bottom() + 1 - size.height());
+    for (int left : {keepClear.right() + 1 + kGap, keepClear.left() - kGap - size.width()}) {
+        const QRect place(QPoint(left, top), size);
+        if (available.contains(place))
+            return place.topLeft();
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<QPoint> captureWindowPlace(const QRect &mainWindow, const QRect &drawsGroup, const QSize &frame,
+                                         const QRect &available)
+{
+    if (std::optional<QPoint> place = besidePlace(mainWindow, frame, available))
+        return place;
+    return besidePlace(drawsGroup, frame, available);
+}
 
 TFGewinnzahlen::TFGewinnzahlen(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
@@ -168,6 +201,10 @@ void TFGewinnzahlen::createNumberFields()
         field->setFont(bold);
         field->setTextMargins(0, 0, 0, 0);
         field->setStyleSheet(u"QLineEdit { color: black; padding: 0px; }"_s);
+        // A field holds one number 1 .. 70: two digits are typed at most. A
+        // text the program puts there stays whole (cut, "2025" would show as
+        // the number 20), and the transfer refuses it.
+        field->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,2}"_s), field));
         m_fields[std::size_t(n - 1)] = field;
     }
 }
@@ -186,22 +223,36 @@ void TFGewinnzahlen::BParsenClick()
     filter(AutoTransfer::AsChosen);
 }
 
+// The fields and the Plus 5 field show what the text holds; a text
+// without a draw is never transferred.
 void TFGewinnzahlen::filter(AutoTransfer transfer)
 {
-    const CaptureResult result = filterWinningNumbers(m_m1->toPlainText(), fieldTexts(), m_edit5->text());
-    if (result.text != m_m1->toPlainText())
-        m_m1->setPlainText(result.text);
+    m_filteredText = m_m1->toPlainText();
+    const CaptureResult result = filterWinningNumbers(m_filteredText);
     for (int k = 0; k < kCaptureFields; ++k)
         m_fields[std::size_t(k)]->setText(result.fields[std::size_t(k)]);
     m_edit5->setText(result.plus5);
+    if (!result.complete()) {
+        dialogs().error(this,
+                        result.problem + u"\n\nDie Felder zeigen, was gefunden wurde; übertragen wurde nichts."_s);
+        return;
+    }
     if (transfer == AutoTransfer::AsChosen && m_cbTransfer->isChecked())
         BOkayClick();
 }
 
+// The fields' twenty numbers replace the marks of the main window's number
+// field (pressing them onto marks already there would unmark those).
 void TFGewinnzahlen::BOkayClick()
 {
+    const FieldNumbers numbers = transferableNumbers(fieldTexts());
+    if (!numbers.problem.isEmpty()) {
+        dialogs().error(this, numbers.problem + u"\n\nÜbertragen wurde nichts."_s);
+        return;
+    }
     if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung))) {
-        for (int number : transferredNumbers(fieldTexts()))
+        main->Image1Click();
+        for (int number : numbers.numbers)
             main->BLot50UrClick(number);
         if (auto *edit1 = main->findChild<QLineEdit *>(u"Edit1"_s))
             edit1->setText(m_edit5->text());
@@ -219,11 +270,15 @@ void TFGewinnzahlen::BDelClick()
 // to them: leaving the text for them must not filter (and transfer) first,
 // or their own transfer would press every number a second time and so
 // unmark it again. The transfer button still gets freshly filtered fields.
+//
+// A text filtered before is not filtered again: that would undo what the
+// player corrected in the fields since.
 void TFGewinnzahlen::M1Exit(QWidget *next)
 {
     if (next == m_bParsen || next == m_bPaste || next == m_bDel)
         return;
-    if (m_cbFiltern->isChecked() && filtersAutomatically(m_m1->toPlainText()))
+    const QString text = m_m1->toPlainText();
+    if (m_cbFiltern->isChecked() && filtersAutomatically(text) && text != m_filteredText)
         filter(next == m_bOkay ? AutoTransfer::Never : AutoTransfer::AsChosen);
 }
 
@@ -326,6 +381,35 @@ bool TFGewinnzahlen::writeSettings()
     if (!written)
         dialogs().error(this, error);
     return written;
+}
+
+// Shown over the main window's draws group, the window would hide the
+// numbers it transfers, the Plus 5 field and "Speichern" that the player
+// uses next: it moves beside the main window when the screen has room, else
+// beside that group. A place the player chose clear of it stays.
+void TFGewinnzahlen::placeBesideMainWindow()
+{
+    const auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung));
+    const QWidget *group = main && main->isVisible() ? main->findChild<QWidget *>(u"Gr1"_s) : nullptr;
+    if (!group || !group->isVisible())
+        return;
+    const QRect drawsGroup(group->mapToGlobal(QPoint(0, 0)), group->size());
+    // Before the first showing the frame is not known yet: allow for one.
+    QSize frame = frameGeometry().size();
+    if (frame == size())
+        frame += QSize(2 * kFrameAllowance, kTitleAllowance + kFrameAllowance);
+    if (!QRect(pos(), frame).intersects(drawsGroup))
+        return;
+    if (const std::optional<QPoint> place
+        = captureWindowPlace(main->frameGeometry(), drawsGroup, frame, main->screen()->availableGeometry()))
+        move(*place);
+}
+
+void TFGewinnzahlen::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        placeBesideMainWindow();
+    QWidget::showEvent(event);
 }
 
 void TFGewinnzahlen::closeEvent(QCloseEvent *event)

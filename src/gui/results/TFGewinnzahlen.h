@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -28,10 +29,12 @@ public:
 
     // Replaces the text with the clipboard's text; filters a long one.
     void BPasteClick();
-    // Filters the text into the fields (and transfers when cbTransfer is on).
+    // Filters the text into the fields and transfers when cbTransfer is on;
+    // a text without a draw shows what it holds and says why, never transferred.
     void BParsenClick();
-    // Presses the main window's buttons of the fields' numbers and copies
-    // the Plus 5 number into its Edit1.
+    // Marks the fields' twenty numbers in the main window's number field
+    // (and nothing else there) and copies the Plus 5 number into its Edit1;
+    // fields without twenty different numbers 1 .. 70 are refused.
     void BOkayClick();
     void BDelClick();
     // The text field lost the focus to `next`.
@@ -52,6 +55,7 @@ public:
     bool writeSettings();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -61,6 +65,7 @@ private:
     QWidget *createTextArea();
     void createNumberFields();
     void showQuickLinks(bool modal);
+    void placeBesideMainWindow();
 
     std::array<LinkPanel *, 2> m_links{};
     QPushButton *m_bLinks = nullptr;
@@ -75,7 +80,15 @@ private:
     QCheckBox *m_cbDel = nullptr;
     QLineEdit *m_edit5 = nullptr;
     QLabel *m_lHinweis = nullptr;
+    QString m_filteredText; // the text of the last filtering
 };
+
+// Where the capture window (of `frame` size with its frame) goes so that it
+// keeps clear of the main window, or at least of its draws group: to the
+// right, else to the left, level with the top as far as the screen allows;
+// nullopt when the screen's `available` room holds no such place.
+std::optional<QPoint> captureWindowPlace(const QRect &mainWindow, const QRect &drawsGroup, const QSize &frame,
+                                         const QRect &available);
 
 // Makes the capture window and its quick links known to the start sequence
 // and the other windows.

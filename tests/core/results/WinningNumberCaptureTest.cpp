@@ -9,36 +9,49 @@ using namespace vx;
 
 namespace {
 
-// The fields with these texts first; the rest keep `rest`.
-CaptureFieldTexts fields(const QStringList &texts, const QString &rest = {})
+// A draw in the order of the drawing, with numbers of one and two digits.
+const QList<int> kDraw = {61, 3, 29, 14, 5, 70, 41, 9, 33, 20, 1, 57, 24, 36, 50, 19, 42, 28, 7, 60};
+
+QString joined(const QList<int> &numbers, const QString &separator)
 {
-    CaptureFieldTexts f;
-    f.fill(rest);
-    for (qsizetype i = 0; i < texts.size() && i < kCaptureFields; ++i)
-        f[std::size_t(i)] = texts.at(i);
-    return f;
+    QStringList texts;
+    for (int n : numbers)
+        texts.append(QString::number(n));
+    return texts.join(separator);
 }
 
-// The texts of the numbers first .. last.
-QStringList numbers(int first, int last)
+QString draw(const QString &separator)
 {
-    QStringList n;
-    for (int i = first; i <= last; ++i)
-        n.append(QString::number(i));
-    return n;
+    return joined(kDraw, separator);
 }
 
-const QString kTwenty = numbers(1, 20).join(u", "_s);
+// "03", "07": as some pages write them.
+QString drawInTwoDigits()
+{
+    QStringList texts;
+    for (int n : kDraw)
+        texts.append(u"%1"_s.arg(n, 2, 10, QChar(u'0')));
+    return texts.join(u' ');
+}
+
+// The drawn numbers with the `index`th replaced by `number`.
+QList<int> drawWith(qsizetype index, int number)
+{
+    QList<int> numbers = kDraw;
+    numbers[index] = number;
+    return numbers;
+}
+
+const QString kQuotaTable = u"Gewinnquoten\r\nKENO-Typ\tRichtige\tGewinner\tQuote\r\n"
+                            u"10\t10\t0\t100.000,00 €\r\n10\t9\t3\t1.000,00 €\r\n9\t9\t1\t50.000,00 €\r\n"_s;
 
 struct FilterCase
 {
     const char *name;
     QString text;
-    CaptureFieldTexts previous;
-    QString previousPlus5;
-    CaptureFieldTexts fields;
+    QList<int> fields; // what the fields show
     QString plus5;
-    QString remainingText;
+    QString problem; // a part of the message; empty when the text holds the draw
 };
 
 void PrintTo(const FilterCase &c, std::ostream *os)
@@ -50,84 +63,134 @@ class CaptureFilter : public testing::TestWithParam<FilterCase>
 {
 };
 
-TEST_P(CaptureFilter, FillsTheFieldsAndThePlus5Number)
+TEST_P(CaptureFilter, FindsTheDrawOrSaysWhyNot)
 {
     const FilterCase &c = GetParam();
-    const CaptureResult r = filterWinningNumbers(c.text, c.previous, c.previousPlus5);
+    const CaptureResult r = filterWinningNumbers(c.text);
     for (int k = 0; k < kCaptureFields; ++k)
-        EXPECT_EQ(r.fields[std::size_t(k)], c.fields[std::size_t(k)]) << "ez" << k + 1;
+        EXPECT_EQ(r.fields[std::size_t(k)], k < c.fields.size() ? QString::number(c.fields[k]) : QString())
+            << "ez" << k + 1;
     EXPECT_EQ(r.plus5, c.plus5);
-    EXPECT_EQ(r.text, c.remainingText);
+    if (c.problem.isEmpty()) {
+        EXPECT_TRUE(r.complete()) << r.problem.toStdString();
+    } else {
+        EXPECT_FALSE(r.complete());
+        EXPECT_TRUE(r.problem.contains(c.problem)) << r.problem.toStdString();
+    }
+    // Line ends of other systems read the same.
+    QString crlf = c.text;
+    crlf.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', u"\r\n"_s);
+    const CaptureResult again = filterWinningNumbers(crlf);
+    EXPECT_EQ(again.fields, r.fields);
+    EXPECT_EQ(again.plus5, r.plus5);
 }
 
-const QString kPrevPlus5 = u"99999"_s;
+const QString kFewer = u"Im Text wurden nicht 20 verschiedene Zahlen von 1 bis 70 gefunden, sondern "_s;
 
+// Texts as they come off results pages.
 INSTANTIATE_TEST_SUITE_P(
-    Texts, CaptureFilter,
+    Pages, CaptureFilter,
     testing::Values(
-        // Two lines are no Plus 5 layout: the 5 of the word and 12345 are tokens 21 and 22.
-        FilterCase{"TwoLinesTakeNoPlus5", kTwenty + u"\r\nPlus5: 12345"_s, fields({}), kPrevPlus5,
-                   fields(numbers(1, 20)), kPrevPlus5, kTwenty + u"\nPlus5: 12345"_s},
-        FilterCase{"ThreeLinesEndWithThePlus5Line",
-                   u"KENO Gewinnzahlen vom Freitag\r\n"_s + kTwenty + u"\r\nPlus5: 12345"_s, fields({}), kPrevPlus5,
-                   fields(numbers(1, 20)), u"12345"_s, u"KENO Gewinnzahlen vom Freitag\n"_s + kTwenty},
-        FilterCase{"TwentyOneLinesWithPlus5InCapitals",
-                   numbers(51, 70).join(u'\n') + u"\nPLUS5 6 7 8 9 0"_s,
-                   fields({}),
-                   {},
-                   fields(numbers(51, 70)),
+        FilterCase{"DateHeading",
+                   u"KENO Gewinnzahlen\r\nZiehung vom 31.12.2025\r\n"_s + draw(u", "_s) + u"\r\nPlus 5: 12345\r\n"_s,
+                   kDraw,
+                   u"12345"_s,
+                   {}},
+        FilterCase{"DateAndTime",
+                   u"Ziehung vom Mittwoch, 7.1.26, 19:00 Uhr\n"_s + draw(u" "_s) + u"\nPLUS5 6 7 8 9 0"_s,
+                   kDraw,
                    u"67890"_s,
-                   numbers(51, 70).join(u'\n')},
-        // "Plus 5" with a blank is not the word: its 5 stays in front of the number.
-        FilterCase{"PlusBlank5KeepsItsDigit",
-                   u"Zahlen\n"_s + kTwenty + u"\nPlus 5: 12345"_s,
-                   fields({}),
-                   {},
-                   fields(numbers(1, 20)),
-                   u"512345"_s,
-                   u"Zahlen\n"_s + kTwenty},
-        FilterCase{"DateInFrontIsThreeTokens",
-                   u"12.07.2025 "_s + numbers(1, 20).join(u' '),
-                   fields({}),
-                   {},
-                   fields(QStringList{u"12"_s, u"07"_s, u"2025"_s} + numbers(1, 17)),
-                   {},
-                   u"12.07.2025 "_s + numbers(1, 20).join(u' ')},
-        // Fields after the last token keep the previous draw's numbers.
-        FilterCase{"FifteenNumbersAfterTwenty", numbers(1, 15).join(u' '), fields(numbers(51, 70)), u"11111"_s,
-                   fields(numbers(1, 15) + numbers(66, 70)), u"11111"_s, numbers(1, 15).join(u' ')},
-        // Lines of blanks (a web page's non-breaking space and zero-width
-        // space too), tabs and control characters do not count.
-        FilterCase{"BlankLinesDoNotCount",
-                   u"\r\n  \r\nKENO\r\n\t\r\n\u00A0\u200B\r\n"_s + kTwenty + u"\r\n\x01\r\nplus5 54321\r\n\r\n"_s,
-                   fields({}),
-                   {},
-                   fields(numbers(1, 20)),
+                   {}},
+        FilterCase{"DateInFrontOnTheSameLine", u"24.12.2025 "_s + draw(u" "_s), kDraw, {}, {}},
+        FilterCase{"OtherDateForms", u"2025-12-31 | 31/12/2025 | 31.12. | 19:05:30\n"_s + draw(u" "_s), kDraw, {}, {}},
+        FilterCase{"TwoLinesWithTabs",
+                   u"Gewinnzahlen\tvom 31.12.2025\n"_s + joined(kDraw.first(10), u"\t"_s) + u"\n"_s
+                       + joined(kDraw.sliced(10), u"\t"_s) + u"\nplus5-Gewinnzahl: 54321"_s,
+                   kDraw,
                    u"54321"_s,
-                   u"KENO\n"_s + kTwenty},
-        FilterCase{"TextWithoutDigitsChangesNoField", u"Keine Zahlen heute"_s, fields(numbers(1, 20)), u"12345"_s,
-                   fields(numbers(1, 20)), u"12345"_s, u"Keine Zahlen heute"_s},
-        FilterCase{"EmptyTextChangesNothing", QString(), fields(numbers(1, 20)), u"12345"_s, fields(numbers(1, 20)),
-                   u"12345"_s, QString()},
-        // A Plus 5 line without digits empties the Plus 5 field.
-        FilterCase{"Plus5LineWithoutDigits", u"a\nb 7\nPlus5"_s, fields({}, u"3"_s), u"12345"_s,
-                   fields({u"7"_s}, u"3"_s), QString(), u"a\nb 7"_s},
-        // CR alone and the Unicode separators end lines as well.
-        FilterCase{"OtherLineEnds",
-                   u"Ziehung\r1 2 3\u2029Plus5 00042"_s,
-                   fields({}),
+                   {}},
+        // Three lines, none of them with the words: no Plus 5 number.
+        FilterCase{"TwoLinesOfTenUnderAHeading",
+                   u"KENO\n"_s + joined(kDraw.first(10), u" "_s) + u"\n"_s + joined(kDraw.sliced(10), u" "_s),
+                   kDraw,
                    {},
-                   fields(numbers(1, 3)),
-                   u"00042"_s,
-                   u"Ziehung\n1 2 3"_s},
-        // Only the digits 0 to 9 count; other scripts' digits separate tokens.
+                   {}},
+        FilterCase{"OnePerLineThenThePlus5Line", draw(u"\n"_s) + u"\nPLUS5 6 7 8 9 0"_s, kDraw, u"67890"_s, {}},
+        FilterCase{"Dashes", draw(u" - "_s), kDraw, {}, {}}, FilterCase{"MiddleDots", draw(u" · "_s), kDraw, {}, {}},
+        FilterCase{"Bars", u"|"_s + draw(u"|"_s) + u"|"_s, kDraw, {}, {}},
+        FilterCase{"Commas", draw(u","_s), kDraw, {}, {}}, FilterCase{"LeadingZeros", drawInTwoDigits(), kDraw, {}, {}},
+        FilterCase{"Plus5OnTheSameLine", draw(u" "_s) + u" Plus 5: 12345"_s, kDraw, u"12345"_s, {}},
+        FilterCase{"Plus5OnTheNextLine", draw(u", "_s) + u"\r\nPlus 5 —\r\n\r\n1 2 3 4 5\r\n"_s, kDraw, u"12345"_s, {}},
+        FilterCase{"Plus5BeforeTheNumbers", u"PLUS5: 99566\nKENO: "_s + draw(u" "_s), kDraw, u"99566"_s, {}},
+        // The 5 of the words is no number, and no digit of the Plus 5 number.
+        FilterCase{
+            "HeadingKenoUndPlus5", u"KENO und PLUS5\n"_s + draw(u" "_s) + u"\nPlus 5: 00042"_s, kDraw, u"00042"_s, {}},
+        FilterCase{"QuotaTableBelow",
+                   u"Gewinnzahlen vom 31.12.2025\r\n"_s + draw(u"\t"_s) + u"\r\nPlus 5\t12345\r\n"_s + kQuotaTable,
+                   kDraw,
+                   u"12345"_s,
+                   {}},
+        // A page's non-breaking and zero-width spaces, blank lines and
+        // control characters are separators.
+        FilterCase{"InvisibleCharacters",
+                   u"\r\n  \r\nKENO\r\n\t\r\n\u00A0\u200B\r\n"_s + draw(u"\u00A0"_s)
+                       + u"\r\n\x01\r\nplus5\u00A054321\r\n\r\n"_s,
+                   kDraw,
+                   u"54321"_s,
+                   {}},
+        // No draw: the fields show what was found.
+        FilterCase{"NineteenNumbers", joined(kDraw.first(19), u" "_s) + u"\nPlus 5: 12345"_s, kDraw.first(19),
+                   u"12345"_s, kFewer + u"nur 19."_s},
+        FilterCase{"NineteenNumbersAboveAQuotaTable",
+                   joined(kDraw.sliced(1), u" "_s) + u"\n"_s + kQuotaTable,
+                   kDraw.sliced(1),
+                   {},
+                   kFewer + u"nur 19."_s},
+        FilterCase{"ARepeatedNumber",
+                   joined(drawWith(19, 14), u", "_s),
+                   drawWith(19, 14),
+                   {},
+                   u"die 14 steht zweimal darin."_s},
+        FilterCase{"NoDigitsAtAll", u"Keine Zahlen heute"_s, {}, {}, kFewer + u"keine."_s},
+        FilterCase{"EmptyText", QString(), {}, {}, kFewer + u"keine."_s},
+        // A number in front that no word parts from the draw: which twenty?
+        FilterCase{"MoreThanTwentyTogether",
+                   u"Ziehung Nr. 12\n"_s + draw(u" "_s),
+                   QList<int>{12} + kDraw.first(19),
+                   {},
+                   u"mehr als 20 Zahlen"_s},
+        FilterCase{"AWordBetween",
+                   joined(kDraw.first(10), u", "_s) + u" und "_s + joined(kDraw.sliced(10), u", "_s),
+                   kDraw.first(10),
+                   {},
+                   kFewer + u"nur 10."_s},
+        // Other scripts' digits are no numbers and part them like a word.
         FilterCase{"OnlyAsciiDigits",
-                   u"1\u0663 4\uFF15 70"_s,
-                   fields({}),
+                   draw(u" "_s).replace(u"70"_s, u"7\uFF10"_s),
+                   kDraw.sliced(6),
                    {},
-                   fields({u"1"_s, u"4"_s, u"70"_s}),
-                   {},
-                   u"1\u0663 4\uFF15 70"_s}),
+                   kFewer + u"nur 14."_s}),
+    [](const testing::TestParamInfo<FilterCase> &info) { return std::string(info.param.name); });
+
+// The Plus 5 number is five digits after the words and never more, fewer or
+// farther away; the draw stays.
+INSTANTIATE_TEST_SUITE_P(
+    Plus5, CaptureFilter,
+    testing::Values(FilterCase{"SixDigits", draw(u" "_s) + u"\nPlus 5: 123456"_s, kDraw, {}, {}},
+                    FilterCase{"FourSingleDigits", draw(u" "_s) + u"\nPlus 5: 1 2 3 4"_s, kDraw, {}, {}},
+                    FilterCase{"SixSingleDigits", draw(u" "_s) + u"\nPlus 5: 1 2 3 4 5 6"_s, kDraw, {}, {}},
+                    FilterCase{"FiveDigitsAndANumber", draw(u" "_s) + u"\nPlus 5: 12345 7"_s, kDraw, {}, {}},
+                    FilterCase{"DigitsRunningOnFromThe5", draw(u" "_s) + u"\nPlus512345"_s, kDraw, {}, {}},
+                    FilterCase{"TwoLinesFurther", draw(u" "_s) + u"\nPlus 5\nGewinnzahl\n12345"_s, kDraw, {}, {}},
+                    FilterCase{
+                        "DateBetween", draw(u" "_s) + u"\nPlus 5 vom 31.12.2025: 12345"_s, kDraw, u"12345"_s, {}},
+                    FilterCase{"Hyphen", draw(u" "_s) + u"\nKENO-Plus-5–Zahl 24680"_s, kDraw, u"24680"_s, {}},
+                    // The first words followed by a number give it.
+                    FilterCase{"FirstGroupCounts",
+                               u"KENO und Plus 5\n"_s + draw(u" "_s) + u"\nPlus 5: 11111\nPlus 5: 22222"_s,
+                               kDraw,
+                               u"11111"_s,
+                               {}}),
     [](const testing::TestParamInfo<FilterCase> &info) { return std::string(info.param.name); });
 
 // Pasting and leaving the text field filter only texts of more than 20
@@ -162,12 +225,42 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberButtonName,
                                          ButtonCase{u"+5"_s, {}}, ButtonCase{u"5a"_s, {}},
                                          ButtonCase{u"\uFF15"_s, {}}));
 
-// The date in front: 12 marks number 12, 07 and 2025 name no button; a
-// number in two fields is pressed twice (and so ends up unmarked).
-TEST(CaptureTransfer, PressesTheNamedButtonsInFieldOrder)
+CaptureFieldTexts fieldsOf(const QStringList &texts)
 {
-    const CaptureFieldTexts f = fields({u"12"_s, u"07"_s, u"2025"_s, u"3"_s, u""_s, u"3"_s, u"70"_s});
-    EXPECT_EQ(transferredNumbers(f), (QList<int>{12, 3, 3, 70}));
+    CaptureFieldTexts f;
+    for (qsizetype i = 0; i < texts.size() && i < kCaptureFields; ++i)
+        f[std::size_t(i)] = texts.at(i);
+    return f;
+}
+
+QStringList textsOf(const QList<int> &numbers)
+{
+    return joined(numbers, u" "_s).split(u' ');
+}
+
+// The transfer marks twenty different numbers or none: a date's pieces, an
+// empty field or a number twice (which would unmark it) stop it.
+TEST(CaptureTransfer, TakesTwentyDifferentNumbersOrNone)
+{
+    const FieldNumbers whole = transferableNumbers(fieldsOf(textsOf(kDraw)));
+    EXPECT_EQ(whole.numbers, kDraw);
+    EXPECT_TRUE(whole.problem.isEmpty());
+
+    const struct
+    {
+        QStringList texts;
+        QString problem;
+    } refused[] = {
+        {textsOf(kDraw.first(19)), u"Feld 20 ist leer."_s},
+        {QStringList{u"12"_s, u"07"_s, u"2025"_s} + textsOf(kDraw.first(17)), u"Feld 2 enthält „07“."_s},
+        {textsOf(drawWith(19, 3)), u"die 3 steht zweimal darin."_s},
+    };
+    for (const auto &c : refused) {
+        const FieldNumbers r = transferableNumbers(fieldsOf(c.texts));
+        EXPECT_TRUE(r.numbers.isEmpty());
+        EXPECT_EQ(r.problem,
+                  u"In den Feldern wurden nicht 20 verschiedene Zahlen von 1 bis 70 gefunden: "_s + c.problem);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "gui/results/LinkPanel.h"
 #include "gui/results/TFGewinnzahlen.h"
 #include "gui/results/TFQlinks.h"
+#include "gui/support/TextFit.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "results/QuickLinks.h"
 #include "settings/IniFile.h"
@@ -22,10 +23,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
@@ -49,6 +52,8 @@ const QString kPage = u"KENO-Gewinnzahlen vom Freitag\r\n"_s + pageNumbers() + u
 const QString kHint = u"Gewinnzahlen gelten für den "_s;
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::optional<QPoint>)
 
 class CaptureWindowTest : public QObject
 {
@@ -212,12 +217,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("filled");
         QTest::addColumn<int>("marked");
         QTest::addColumn<QString>("text");
-        const QString filtered = u"KENO-Gewinnzahlen vom Freitag\n"_s + pageNumbers();
+        // The filter leaves the text as pasted, so a second filtering finds the same.
+        const QString pasted = kPage.trimmed().replace(u"\r\n"_s, u"\n"_s);
         QTest::newRow("all on") << true << true << true << true << 20 << QString();
-        QTest::newRow("no transfer") << true << false << true << true << 0 << filtered;
-        QTest::newRow("no clearing") << true << true << false << true << 20 << filtered;
-        QTest::newRow("no filter") << false << true << true << false << 0
-                                   << kPage.trimmed().replace(u"\r\n"_s, u"\n"_s);
+        QTest::newRow("no transfer") << true << false << true << true << 0 << pasted;
+        QTest::newRow("no clearing") << true << true << false << true << 20 << pasted;
+        QTest::newRow("no filter") << false << true << true << false << 0 << pasted;
     }
 
     void checkBoxesChooseTheSteps()
@@ -268,7 +273,8 @@ private Q_SLOTS:
         m1()->setFocus();
         field(5)->setFocus();
         QCOMPARE(fieldTexts().first(10), texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-        QCOMPARE(markedInMain().size(), 10);
+        QCOMPARE(messageTexts().size(), 1);
+        QVERIFY(markedInMain().isEmpty());
 
         m_env->services.clipboard.clear();
         capture<QPushButton>(u"BPaste"_s)->click();
@@ -306,32 +312,211 @@ private Q_SLOTS:
         QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
-    // The date in front: 12 marks number 12, while 07 and 2025 name no
-    // button; a number in two fields ends up unmarked. A Plus 5 text of six
-    // digits arrives whole, so the save refuses it instead of storing a
-    // wrong number.
-    void transferPressesTheNamedButtons()
+    // Real pages: a date in the heading, "Plus 5" with a blank, a heading
+    // naming PLUS5, two lines of ten under a heading; each marks the page's
+    // twenty numbers and only them, with its Plus 5 number or none. A page
+    // without twenty different numbers marks nothing and says so, the
+    // fields showing what it holds.
+    void pastingAPageMarksItsNumbersOrNothing_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QList<int>>("found");
+        QTest::addColumn<QString>("plus5");
+        QTest::addColumn<bool>("transferred");
+        const QString numbers = pageNumbers();
+        QStringList lines = numbers.split(u", "_s);
+        const QString firstTen = lines.mid(0, 10).join(u' ');
+        const QString lastTen = lines.mid(10).join(u' ');
+        QTest::newRow("date heading") << u"Ziehung vom 31.12.2025\r\n"_s + numbers + u"\r\nPlus 5: 99566\r\n"_s
+                                      << kPageNumbers << u"99566"_s << true;
+        QTest::newRow("date and time, Plus 5 on the next line")
+            << u"Mi., 7.1.26, 19:00 Uhr\r\n"_s + numbers + u"\r\nPlus 5 —\r\n1 2 3 4 5\r\n"_s << kPageNumbers
+            << u"12345"_s << true;
+        QTest::newRow("heading KENO und PLUS5")
+            << u"KENO und PLUS5\r\n"_s + numbers + u"\r\nPlus 5: 00042"_s << kPageNumbers << u"00042"_s << true;
+        QTest::newRow("two lines of ten under a heading")
+            << u"KENO-Gewinnzahlen\r\n"_s + firstTen + u"\r\n"_s + lastTen << kPageNumbers << QString() << true;
+        QTest::newRow("19 numbers") << u"Gewinnzahlen\r\n"_s + lines.mid(1).join(u' ') + u"\r\nPlus5: 99566"_s
+                                    << kPageNumbers.mid(1) << u"99566"_s << false;
+        QTest::newRow("a number twice") << lines.mid(0, 19).join(u' ') + u" 3"_s
+                                        << kPageNumbers.mid(0, 19) + QList<int>{3} << QString() << false;
+    }
+
+    void pastingAPageMarksItsNumbersOrNothing()
+    {
+        QFETCH(QString, page);
+        QFETCH(QList<int>, found);
+        QFETCH(QString, plus5);
+        QFETCH(bool, transferred);
+        writeHistory(3);
+        openWindows();
+        child<QPushButton>(m_main.get(), u"BNeu"_s)->click();
+        // What an earlier page left in the fields is not shown as found.
+        for (int n = 1; n <= 20; ++n)
+            field(n)->setText(QString::number(n + 50));
+        m_env->services.clipboard = page;
+        capture<QPushButton>(u"BPaste"_s)->click();
+
+        QCOMPARE(fieldTexts(), texts(found) + QStringList(20 - found.size(), QString()));
+        QCOMPARE(capture<QLineEdit>(u"Edit5"_s)->text(), plus5);
+        for (int n = 1; n <= 20; ++n)
+            QVERIFY2(test::showsWhole(field(n), field(n)->text()), qPrintable(field(n)->text()));
+        if (transferred) {
+            QVERIFY2(m_env->dialogs.messages.isEmpty(), qPrintable(messageTexts().join(u'|')));
+            QCOMPARE(markedInMain(), kPageNumbers);
+            QCOMPARE(mainEdit1()->text(), plus5);
+            QVERIFY(m1()->toPlainText().isEmpty());
+        } else {
+            QCOMPARE(m_env->dialogs.messages.size(), 1);
+            QCOMPARE(m_env->dialogs.messages.first().kind, Message::Error);
+            QVERIFY2(messageTexts().first().startsWith(
+                         u"Im Text wurden nicht 20 verschiedene Zahlen von 1 bis 70 gefunden"_s),
+                     qPrintable(messageTexts().first()));
+            QVERIFY(messageTexts().first().endsWith(u"übertragen wurde nichts."_s));
+            QVERIFY(markedInMain().isEmpty());
+            // The text stays for the player to see what went wrong.
+            QCOMPARE(m1()->toPlainText(), QString(page).replace(u"\r\n"_s, u"\n"_s));
+        }
+    }
+
+    // Fields that do not name twenty different numbers 1 .. 70 (pieces of
+    // a date, a number twice) transfer nothing; corrected by hand, they
+    // replace the marks of the draw the main window shows.
+    void transferTakesTwentyDifferentNumbersOrNone()
+    {
+        writeHistory(3);
+        openWindows();
+        m_capture->show();
+        const QList<int> shown = markedInMain();
+        QCOMPARE(shown.size(), 20);
+        QStringList fields = QStringList{u"12"_s, u"07"_s, u"2025"_s} + texts(kPageNumbers.mid(3));
+        for (int n = 1; n <= 20; ++n)
+            field(n)->setText(fields.at(n - 1));
+        m1()->setPlainText(u"Zahlen vom 12.07.2025"_s);
+        capture<QLineEdit>(u"Edit5"_s)->setText(u"99566"_s);
+        capture<QPushButton>(u"BOkay"_s)->click();
+        QCOMPARE(messageTexts(),
+                 QStringList{u"In den Feldern wurden nicht 20 verschiedene Zahlen von 1 bis 70 gefunden: Feld 2 "
+                             u"enthält „07“.\n\nÜbertragen wurde nichts."_s});
+        QCOMPARE(markedInMain(), shown);
+        QCOMPARE(m1()->toPlainText(), u"Zahlen vom 12.07.2025"_s);
+
+        m_env->dialogs.messages.clear();
+        field(1)->setText(u"3"_s);
+        field(2)->setText(u"5"_s);
+        field(3)->setText(u"9"_s);
+        capture<QPushButton>(u"BOkay"_s)->click();
+        QVERIFY2(m_env->dialogs.messages.isEmpty(), qPrintable(messageTexts().join(u'|')));
+        QCOMPARE(markedInMain(), kPageNumbers);
+        QCOMPARE(mainEdit1()->text(), u"99566"_s);
+        QVERIFY(m1()->toPlainText().isEmpty());
+    }
+
+    // A page pasted while the main window shows a stored draw (without
+    // "Neue Zahlen" first) replaces its marks instead of toggling them.
+    void pasteOverAShownDrawReplacesItsMarks()
+    {
+        writeHistory(3);
+        openWindows();
+        QCOMPARE(markedInMain().size(), 20);
+        m_capture->show();
+        m_env->services.clipboard = kPage;
+        capture<QPushButton>(u"BPaste"_s)->click();
+        QVERIFY2(m_env->dialogs.messages.isEmpty(), qPrintable(messageTexts().join(u'|')));
+        QCOMPARE(markedInMain(), kPageNumbers);
+        QCOMPARE(mainEdit1()->text(), u"99566"_s);
+    }
+
+    // Leaving the text field again does not filter the same text again:
+    // what the player corrected in a field stays.
+    void leavingTheTextAgainKeepsCorrections()
     {
         writeHistory(3);
         openWindows();
         child<QPushButton>(m_main.get(), u"BNeu"_s)->click();
-        m_capture->show();
-        const QStringList fields = {u"12"_s, u"07"_s, u"2025"_s, u"3"_s, u"70"_s, u"3"_s};
-        for (int n = 1; n <= fields.size(); ++n)
-            field(n)->setText(fields.at(n - 1));
-        m1()->setPlainText(u"Zahlen vom 12.07.2025"_s);
-        capture<QLineEdit>(u"Edit5"_s)->setText(u"512345"_s);
-        capture<QPushButton>(u"BOkay"_s)->click();
-        QCOMPARE(markedInMain(), (QList<int>{12, 70}));
-        QCOMPARE(mainEdit1()->text(), u"512345"_s);
-        QVERIFY(m1()->toPlainText().isEmpty());
+        showActive(m_capture);
+        capture<QCheckBox>(u"cbTransfer"_s)->setChecked(false);
+        m1()->setPlainText(kPage);
+        m1()->setFocus();
+        field(5)->setFocus();
+        QCOMPARE(fieldTexts(), texts(kPageNumbers));
+        field(5)->setText(u"18"_s);
+        m1()->setFocus();
+        field(6)->setFocus();
+        QCOMPARE(field(5)->text(), u"18"_s);
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+    }
 
-        for (int n = 1; n <= 18; ++n)
-            m_main->BLot50UrClick(n + 20);
-        child<QPushButton>(m_main.get(), u"BSave1"_s)->click();
-        QCOMPARE(m_env->dialogs.messages.size(), 1);
-        QVERIFY(m_env->dialogs.messages.first().text.contains(u"fünfstellige Zahl für Plus 5"_s));
-        QCOMPARE(appState().history.size(), 3);
+    // The fields show every number whole in the program's fonts, the Plus 5
+    // field five digits and the hint the longest date.
+    void textsFitTheirControls()
+    {
+        openWindows();
+        for (int n = 1; n <= 20; ++n)
+            for (int number = 1; number <= 70; ++number)
+                QVERIFY2(test::showsWhole(field(n), QString::number(number)),
+                         qPrintable(u"ez"_s + QString::number(n) + u": "_s + QString::number(number)));
+        QVERIFY(test::showsWhole(capture<QLineEdit>(u"Edit5"_s), u"88888"_s));
+        m_capture->setDateHint(u"28.08.2088"_s);
+        const QLabel *label = capture<QLabel>(u"LHinweis"_s);
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    }
+
+    // The window goes beside the main window when the screen has room, else
+    // beside its draws group (date, number field, Plus 5, "Speichern").
+    void placeKeepsClearOfTheDraws_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<std::optional<QPoint>>("place");
+        const QRect main(220, 145, 1161, 751);
+        // The draws group of that main window, and the frame of this window.
+        QTest::newRow("room on the right") << QRect(0, 0, 2560, 1440) << main << std::optional(QPoint(1389, 145));
+        QTest::newRow("room on the left")
+            << QRect(0, 0, 2560, 1440) << main.translated(1000, 0) << std::optional(QPoint(554, 145));
+        QTest::newRow("beside the draws group") << QRect(0, 0, 1600, 1000) << main << std::optional(QPoint(664, 235));
+        QTest::newRow("up from the bottom")
+            << QRect(0, 0, 1600, 1000) << main.translated(0, 800) << std::optional(QPoint(664, 1000 - 366));
+        QTest::newRow("a second screen's place")
+            << QRect(1600, 0, 1600, 1000) << main.translated(1600, 0) << std::optional(QPoint(2264, 235));
+        QTest::newRow("no room") << QRect(0, 0, 800, 800) << QRect(0, 0, 1163, 729) << std::optional<QPoint>();
+    }
+
+    void placeKeepsClearOfTheDraws()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, main);
+        QFETCH(std::optional<QPoint>, place);
+        const QRect drawsGroup(main.topLeft() + QPoint(10, 90), QSize(426, 620));
+        const QSize frame(658, 366);
+        const std::optional<QPoint> placed = captureWindowPlace(main, drawsGroup, frame, screen);
+        QCOMPARE(placed, place);
+        if (placed) {
+            QVERIFY(screen.contains(QRect(*placed, frame)));
+            QVERIFY(!QRect(*placed, frame).intersects(drawsGroup));
+        }
+    }
+
+    // Showing the window keeps a place clear of the draws and one where the
+    // screen has no other.
+    void showingKeepsAPlaceWithoutABetterOne()
+    {
+        writeHistory(3);
+        openWindows();
+        const QRect screen = m_main->screen()->availableGeometry();
+        m_main->move(screen.topLeft());
+        const QWidget *group = child<QWidget>(m_main.get(), u"Gr1"_s);
+        const QRect drawsGroup(group->mapToGlobal(QPoint(0, 0)), group->size());
+        const QPoint clear(drawsGroup.right() + 20, drawsGroup.top());
+        m_capture->move(clear);
+        child<QPushButton>(m_main.get(), u"BZwischenablage"_s)->click();
+        QCOMPARE(m_capture->pos(), clear);
+        m_capture->hide();
+        m_capture->move(drawsGroup.topLeft());
+        m_capture->show();
+        QCOMPARE(captureWindowPlace(m_main->frameGeometry(), drawsGroup, m_capture->size() + QSize(8, 34), screen),
+                 std::optional<QPoint>());
+        QCOMPARE(m_capture->pos(), drawsGroup.topLeft());
     }
 
     void hintFollowsTheMainWindow()
