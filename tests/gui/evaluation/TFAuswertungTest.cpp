@@ -273,6 +273,34 @@ private Q_SLOTS:
         QCOMPARE(child<QComboBox>(u"Combo2"_s)->count(), 3);
     }
 
+    void drawWithoutPlus5IsCorrectedWithoutOne()
+    {
+        // Older draws of the history carry no Plus 5 number.
+        std::vector<TGewZahlen> records{steppedDraw(0), steppedDraw(1)};
+        records[0].setPlus5Text(QString());
+        QVERIFY(writeDrawHistory(historyPath(), records));
+        openWindow();
+        child<QComboBox>(u"Combo1"_s)->setCurrentIndex(0);
+        QCOMPARE(child<QLineEdit>(u"Edit1"_s)->text(), QString());
+        m_window->BLot50UrClick(1);
+        m_window->BLot50UrClick(70);
+        child<QPushButton>(u"BSave1"_s)->click();
+        QVERIFY2(m_env->dialogs.messages.isEmpty(), qPrintable(m_env->dialogs.messages.value(0).text));
+        DrawHistory saved;
+        QVERIFY(loadDrawHistory(historyPath(), saved));
+        QCOMPARE(int(saved.draws[0].GZ.back()), 70);
+        QCOMPARE(saved.draws[0].plus5Text(), QString());
+
+        // A new draw still needs its Plus 5 number.
+        m_window->BNeuClick();
+        for (int n = 51; n <= 70; ++n)
+            m_window->BLot50UrClick(n);
+        child<QPushButton>(u"BSave1"_s)->click();
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QVERIFY(m_env->dialogs.messages[0].text.startsWith(u"Bitte komplettieren Sie zunächst Ihre Angaben."_s));
+        QCOMPARE(recordsInFile(), 2);
+    }
+
     void correctionWhileANewDrawIsPendingKeepsItPending()
     {
         writeHistory(3);
