@@ -55,7 +55,7 @@ DrawSave saveDraw(const QString &path, std::vector<TGewZahlen> &draws, const std
     const bool corrects = index >= 0 && index < int(draws.size());
     const bool appends = pending && index == int(draws.size());
     const Plus5Need need = corrects && draws[std::size_t(index)].plus5Text().isEmpty() ? Plus5Need::FiveDigitsOrEmpty
-                                                                                     : Plus5Need::FiveDigits;
+                                                                                       : Plus5Need::FiveDigits;
     if (const std::optional<QString> refusal = checkDrawInput(numbers, plus5, need)) {
         result.message = *refusal;
         return result;

@@ -3,9 +3,9 @@
 #include "app/AppConstants.h"
 #include "app/Folders.h"
 
-#include "gui/common/Pictures.h"
 #include "gui/common/FormControls.h"
 #include "gui/common/HelpContexts.h"
+#include "gui/common/Pictures.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WebPages.h"

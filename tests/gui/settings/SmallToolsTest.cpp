@@ -107,8 +107,7 @@ private Q_SLOTS:
         if (!shown.isEmpty())
             QCOMPARE(p1->text(), shown);
         QVERIFY(p1->text().startsWith(shown.isEmpty() ? u"ca. "_s : shown));
-        QVERIFY2(p1->fontMetrics().horizontalAdvance(p1->text()) <= p1->contentsRect().width(),
-                 qPrintable(p1->text()));
+        QVERIFY2(p1->fontMetrics().horizontalAdvance(p1->text()) <= p1->contentsRect().width(), qPrintable(p1->text()));
         QVERIFY(window->rect().contains(p1->geometry()));
         QVERIFY(window->width() >= 362 && window->height() >= 222);
     }
