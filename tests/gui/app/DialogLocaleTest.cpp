@@ -37,10 +37,11 @@ private Q_SLOTS:
         QVERIFY(model);
         QTRY_VERIFY(model->index(path).isValid());
         const QModelIndex name = model->index(path);
-        QTRY_COMPARE(name.siblingAtColumn(1).data().toString(), u"79 Byte"_s);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QCOMPARE(german.formattedDataSize(79), u"79 Bytes"_s);
+        QTRY_COMPARE(name.siblingAtColumn(1).data().toString(), german.formattedDataSize(79));
         const QDateTime modified = QFileInfo(path).lastModified();
-        QCOMPARE(name.siblingAtColumn(3).data().toString(),
-                 QLocale(QLocale::German, QLocale::Germany).toString(modified, QLocale::ShortFormat));
+        QCOMPARE(name.siblingAtColumn(3).data().toString(), german.toString(modified, QLocale::ShortFormat));
     }
 };
 
