@@ -1,7 +1,6 @@
 #include "gui/app/StartSequence.h"
 #include "gui/common/Pictures.h"
 #include "gui/common/WebEngineProbe.h"
-#include "platform/SystemLocale.h"
 #include "platform/WebEngineSetup.h"
 
 #include <QApplication>
@@ -11,7 +10,6 @@
 
 int main(int argc, char *argv[])
 {
-    vx::useGermanSystemLocale();
     // The embedded web view needs its settings and shared contexts before
     // the application exists.
     vx::prepareWebEngineStart();
