@@ -104,6 +104,13 @@ std::vector<int> TipGame::tipNumbers() const
     return numbers;
 }
 
+void TipGame::setType(int newType)
+{
+    type = newType;
+    if (newType > 0 && newType < kTipSlots)
+        std::fill(tip.begin() + newType, tip.end(), 0);
+}
+
 TipGenerator::TipGenerator(RandomIndex random)
     : m_random(std::move(random))
 {

@@ -90,6 +90,10 @@ struct TipGame
     bool holdsTip() const { return tip[0] > 0; }
     // The numbers of the tip, ascending.
     std::vector<int> tipNumbers() const;
+    // A new type without a new tip: a smaller type cuts the tip to its first
+    // numbers, the ones the window still shows, so the tip never holds more
+    // numbers than its type; "--" (0) hides the game and keeps the tip.
+    void setType(int newType);
 };
 
 // The type and method lists' positions: ComboTyp item i is type i + 1

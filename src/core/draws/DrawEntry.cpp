@@ -34,14 +34,15 @@ NewDraw startNewDraw(const std::vector<TGewZahlen> &draws, bool newDrawPending, 
     return result;
 }
 
-std::optional<QString> checkDrawInput(const NumberSet &numbers, const QString &plus5)
+std::optional<QString> checkDrawInput(const NumberSet &numbers, const QString &plus5, Plus5Need need)
 {
     int marked = 0;
     for (int n = 1; n <= kHighestNumber; ++n)
         marked += numbers.contains(n) ? 1 : 0;
     const bool fiveDigits
         = plus5.size() == 5 && std::all_of(plus5.begin(), plus5.end(), [](QChar c) { return c.isDigit(); });
-    if (marked == kNumbersPerDraw && MengenAnzahl(numbers) == kNumbersPerDraw && fiveDigits)
+    const bool plus5Fits = fiveDigits || (need == Plus5Need::FiveDigitsOrEmpty && plus5.isEmpty());
+    if (marked == kNumbersPerDraw && MengenAnzahl(numbers) == kNumbersPerDraw && plus5Fits)
         return std::nullopt;
     return withAbortNote(u"Bitte komplettieren Sie zunächst Ihre Angaben. Sie müssen 20 Gewinnzahlen wählen und "
                          u"die fünfstellige Zahl für Plus 5 eingeben."_s);
@@ -58,12 +59,15 @@ DrawSave saveDraw(const QString &path, std::vector<TGewZahlen> &draws, const std
                   int index, const NumberSet &numbers, const QString &plus5)
 {
     DrawSave result;
-    if (const std::optional<QString> refusal = checkDrawInput(numbers, plus5)) {
+    const bool corrects = index >= 0 && index < int(draws.size());
+    const bool appends = pending && index == int(draws.size());
+    const Plus5Need need = corrects && draws[std::size_t(index)].plus5Text().isEmpty() ? Plus5Need::FiveDigitsOrEmpty
+                                                                                       : Plus5Need::FiveDigits;
+    if (const std::optional<QString> refusal = checkDrawInput(numbers, plus5, need)) {
         result.message = *refusal;
         return result;
     }
-    const bool appends = pending && index == int(draws.size());
-    if (index < 0 || (index >= int(draws.size()) && !appends))
+    if (!corrects && !appends)
         return result; // no chosen draw: nothing to store
 
     std::vector<TGewZahlen> updated = draws;
@@ -74,7 +78,8 @@ DrawSave saveDraw(const QString &path, std::vector<TGewZahlen> &draws, const std
     for (int n = 1; n <= kHighestNumber; ++n)
         if (numbers.contains(n))
             record.GZ[pos++] = std::uint8_t(n);
-    record.setPlus5Text(plus5);
+    if (!plus5.isEmpty()) // a draw kept without Plus 5 keeps its bytes as they were
+        record.setPlus5Text(plus5);
 
     if (!KenoZahlenSchreiben(path, updated, DatumListeFuellen(updated, 0), &result.message))
         return result;

@@ -33,9 +33,15 @@ struct NewDraw
 // the new draw would be dated later than tomorrow (the draw check's bound).
 NewDraw startNewDraw(const std::vector<TGewZahlen> &draws, bool newDrawPending, double today);
 
-// "Speichern" needs exactly 20 numbers and a five-digit Plus 5 number;
+// What "Speichern" asks of the Plus 5 text: five digits, or, for a stored
+// draw that has no Plus 5 number (older draws of the history have none),
+// five digits or nothing, so that correcting its numbers keeps it without one.
+enum class Plus5Need { FiveDigits, FiveDigitsOrEmpty };
+
+// "Speichern" needs exactly 20 numbers and a Plus 5 text as `need` says;
 // nullopt when the input may be saved, otherwise the message.
-std::optional<QString> checkDrawInput(const NumberSet &numbers, const QString &plus5);
+std::optional<QString> checkDrawInput(const NumberSet &numbers, const QString &plus5,
+                                      Plus5Need need = Plus5Need::FiveDigits);
 
 enum class DrawSaveOutcome {
     Corrected, // a stored draw was changed in place
@@ -55,7 +61,8 @@ QString unreadHistoryMessage();
 
 // Stores the numbers (ascending) and the Plus 5 text into draw `index`:
 // a stored draw (0 .. size - 1), or the pending new draw (index == size),
-// which is then appended. The whole history is written to `path` through
+// which is then appended. A new draw needs its Plus 5 number; a stored draw
+// without one may stay without one. The whole history is written to `path` through
 // a temporary file; `draws` changes only once the file is written, and a
 // pending draw that was not saved stays pending.
 DrawSave saveDraw(const QString &path, std::vector<TGewZahlen> &draws, const std::optional<TGewZahlen> &pending,

@@ -149,11 +149,13 @@ EvaluationResult evaluateTickets(const std::vector<TGewZahlen> &draws, const std
     ZeitraumBilden(draws, result.period, choice.start, range ? choice.end - choice.start : 0);
 
     const QString startText = dateText(draws[std::size_t(choice.start)].datum);
-    if (result.period.sets.size() == 1)
+    QString period = startText;
+    if (result.period.sets.size() == 1) {
         result.periodTitle = u"Auswertung für den "_s + startText;
-    else
-        result.periodTitle = u"Auswertung für die Ausspielungen vom "_s + startText + u" bis "_s
-            + dateText(draws[std::size_t(choice.end)].datum);
+    } else {
+        period += u" bis "_s + dateText(draws[std::size_t(choice.end)].datum);
+        result.periodTitle = u"Auswertung für die Ausspielungen vom "_s + period;
+    }
     result.singleDraw = !choice.bis;
 
     for (std::size_t c = 0; c < tickets.size(); ++c) {
@@ -162,6 +164,7 @@ EvaluationResult evaluateTickets(const std::vector<TGewZahlen> &draws, const std
         TicketResult ticketResult;
         ticketResult.ticketIndex = int(c);
         ticketResult.caption = tickets[c].caption;
+        ticketResult.tabCaption = tickets[c].caption + u" ("_s + period + u')';
         ticketResult.rows = evaluateTicket(draws, result.period, tickets[c].ticket);
         result.tickets.push_back(std::move(ticketResult));
     }

@@ -50,7 +50,8 @@ struct ResultRow
 struct TicketResult
 {
     int ticketIndex = 0;
-    QString caption; // the ticket tab's caption, also the result tab's
+    QString caption;    // the ticket tab's caption
+    QString tabCaption; // the result tab's: ticket and period, "Demo (05.01.2022)"
     std::vector<ResultRow> rows;
 };
 

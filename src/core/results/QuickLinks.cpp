@@ -1,5 +1,6 @@
 #include "results/QuickLinks.h"
 
+#include "common/Messages.h"
 #include "common/SafeFile.h"
 #include "common/TextFile.h"
 
@@ -45,6 +46,16 @@ bool isWebAddress(const QString &text)
 QString heldAddress(const QString &text)
 {
     return isWebAddress(text) ? text.trimmed() : QString();
+}
+
+std::optional<QString> quickLinkRefusal(int link, const QString &text)
+{
+    if (text.trimmed().isEmpty() || isWebAddress(text))
+        return std::nullopt;
+    return withAbortNote(u"Der Eintrag bei Link "_s + QString::number(link)
+                         + u" ist keine vollständige Internetadresse. Eine Adresse beginnt mit \"https://\" oder "
+                           u"\"http://\", zum Beispiel \""_s
+                         + defaultQuickLinks()[1] + u"\"."_s);
 }
 
 QuickLinkAddresses decodeQuickLinks(QByteArrayView bytes)

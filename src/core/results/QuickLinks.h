@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace vx {
 
@@ -32,6 +33,10 @@ QString kenoWebSearchUrl();
 bool isWebAddress(const QString &text);
 // The text that is held for an address that passes, otherwise empty.
 QString heldAddress(const QString &text);
+// Why the text typed for link 1 or 2 cannot be saved, or nullopt when it
+// can: an address that passes the test, or nothing (blanks aside), which
+// leaves the link without an address.
+std::optional<QString> quickLinkRefusal(int link, const QString &text);
 
 // The addresses of the file's bytes (UTF-8 when valid, otherwise the old
 // single-byte code page; CR LF, LF or CR end a line). A line that fails the

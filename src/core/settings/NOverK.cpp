@@ -68,4 +68,10 @@ NOverKAnswer nOverK(const QString &nText, const QString &kText)
     return {false, {}, exact >= 0 ? formatInteger(exact) : approximateText(n, k)};
 }
 
+QStringList nOverKWidestResults()
+{
+    constexpr qint32 kLargestN = std::numeric_limits<qint32>::max();
+    return {formatInteger(std::numeric_limits<qint64>::max()), approximateText(kLargestN, kLargestN / 2)};
+}
+
 } // namespace vx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vx {
 
@@ -18,6 +19,11 @@ struct NOverKAnswer
 // is given to five significant digits. k = 0 and k = n give 1; a negative k
 // is refused.
 NOverKAnswer nOverK(const QString &nText, const QString &kText);
+
+// The widest results there are, for sizing their display: the largest
+// exact value and the approximation of the largest coefficient of n and k
+// as the fields can hold them.
+QStringList nOverKWidestResults();
 
 // The exact coefficient, or -1 when it does not fit into a signed 64-bit
 // integer; 0 outside 0 <= k <= n.

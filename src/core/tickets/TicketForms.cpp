@@ -27,6 +27,13 @@ std::optional<QString> ScheinPruefen(const TScheinBool &entry, const QString &pl
     if (std::none_of(entry.Anz.begin(), entry.Anz.end(), [](int count) { return count > 1; }))
         return withAbortNote(u"Es wurde kein Tippfeld vollständig ausgefüllt."_s);
     for (int f = 0; f < kTicketFields; ++f) {
+        // A field of one number would be stored as a KENO type that does not exist.
+        const int count = entry.Anz[at(f)];
+        if (count > 0 && !isKenoType(count))
+            return withAbortNote(u"Im Tipp-Feld "_s + QString::number(f + 1)
+                                 + (count == 1 ? u" ist nur eine Zahl gewählt."_s
+                                               : u" sind "_s + QString::number(count) + u" Zahlen gewählt."_s)
+                                 + u" Ein Tippfeld braucht 2 bis 10 Zahlen."_s);
         if (entry.Anz[at(f)] > 0 && entry.Anz[at(f)] != entry.typ[at(f)])
             return withAbortNote(u"Im Tipp-Feld "_s + QString::number(f + 1) + u" stimmt die Anzahl der "_s
                                  + u"gewählten Zahlen nicht mit dem KENO-Typ überein."_s);

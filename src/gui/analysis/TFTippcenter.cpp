@@ -374,7 +374,8 @@ void TFTippcenter::CoMusterChange(int game)
 {
     GameRow &r = row(game);
     const int type = tipTypeOfItem(r.type->currentIndex());
-    m_generator.game(game).type = type;
+    m_generator.game(game).setType(type);
+    showGame(game); // a cut tip leaves no numbers behind in the panels
     for (int k = 1; k <= kTipSlots; ++k)
         r.places[std::size_t(k - 1)]->setVisible(k <= type);
     r.label->setVisible(type > 0);
@@ -415,10 +416,13 @@ void TFTippcenter::showGame(int game)
     showLock(game);
 }
 
-void TFTippcenter::applyPresets(const TEinstellungen &record)
+void TFTippcenter::applyPresets(const TEinstellungen &record, PresetGames games)
 {
     for (int g = 1; g <= kTipGames; ++g) {
-        if (const std::optional<int> type = comboTypPreset(record, g - 1))
+        const std::optional<int> type = comboTypPreset(record, g - 1);
+        if (games == PresetGames::WithType && tipTypeOfItem(type.value_or(0)) == 0)
+            continue;
+        if (type)
             row(g).type->setCurrentIndex(*type);
         if (const std::optional<int> method = comboWiePreset(record, g - 1))
             row(g).method->setCurrentIndex(*method);

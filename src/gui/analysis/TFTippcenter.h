@@ -50,9 +50,13 @@ public:
     // A newly added draw was saved: it joins the history list and both
     // period lists, and becomes the end of the period.
     void appendDrawDate(const QString &dateText);
+    // Which games presets reach: at creation every game; handed over from
+    // the options window only the games the presets give a type, so that the
+    // others keep their choices and their tips.
+    enum class PresetGames { All, WithType };
     // Chooses the presets of the settings record in the game rows; bytes
     // that are no position of their list leave the row as it is.
-    void applyPresets(const TEinstellungen &record);
+    void applyPresets(const TEinstellungen &record, PresetGames games = PresetGames::All);
 
     // The picks come from this source from now on (the window seeds one
     // from the clock).

@@ -3,7 +3,11 @@
 #include "app/AppConstants.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -11,6 +15,50 @@ using namespace Qt::Literals::StringLiterals;
 namespace vx {
 
 namespace {
+
+// The details of the file list as the program writes them: Qt formats sizes
+// and dates with the system's locale, whatever the program's is.
+class GermanFileDetails final : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        switch (index.column()) {
+        case SizeColumn:
+            if (!files->isDir(file))
+                return QLocale().formattedDataSize(files->size(file));
+            break;
+        case DateColumn: return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        default: break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    // The columns of QFileSystemModel: name, size, type, date modified.
+    enum { SizeColumn = 1, DateColumn = 3 };
+};
+
+QStringList runFileDialog(QWidget *parent, const QString &title, const QString &folder, const QString &filter,
+                          QFileDialog::AcceptMode accept, QFileDialog::FileMode mode)
+{
+    // The parent may go while the dialog runs, and take the dialog with it.
+    const QPointer<QFileDialog> dialog = createFileDialog(parent, title, folder, filter);
+    dialog->setAcceptMode(accept);
+    dialog->setFileMode(mode);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return {};
+    const QStringList files = chosen ? dialog->selectedFiles() : QStringList();
+    delete dialog.data();
+    return files;
+}
 
 class RealDialogs final : public UserDialogs
 {
@@ -37,21 +85,30 @@ public:
     QStringList openFileNames(QWidget *parent, const QString &title, const QString &folder,
                               const QString &filter) override
     {
-        return QFileDialog::getOpenFileNames(parent, title, folder, filter);
+        return runFileDialog(parent, title, folder, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
     }
     QString openFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(parent, title, folder, filter);
+        return runFileDialog(parent, title, folder, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile)
+            .value(0);
     }
     QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
     {
-        return QFileDialog::getSaveFileName(parent, title, folder, filter);
+        return runFileDialog(parent, title, folder, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile).value(0);
     }
 };
 
 UserDialogs *g_replacement = nullptr;
 
 } // namespace
+
+QFileDialog *createFileDialog(QWidget *parent, const QString &title, const QString &folder, const QString &filter)
+{
+    auto *dialog = new QFileDialog(parent, title, folder, filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setProxyModel(new GermanFileDetails(dialog));
+    return dialog;
+}
 
 UserDialogs &dialogs()
 {

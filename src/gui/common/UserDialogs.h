@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 namespace vx {
@@ -27,6 +28,11 @@ public:
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter)
         = 0;
 };
+
+// The file dialog the real dialogs run: Qt's own on every desktop, so that
+// it speaks the program's German, sizes and dates included, however the
+// system is set. The caller owns it.
+QFileDialog *createFileDialog(QWidget *parent, const QString &title, const QString &folder, const QString &filter);
 
 // The dialogs in use: the real ones unless a test installed others.
 UserDialogs &dialogs();

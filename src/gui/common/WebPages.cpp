@@ -17,7 +17,10 @@ PageOpening openPageWhenConnected(QWidget *parent, const QUrl &page, const QStri
         dialogs().information(parent, noConnectionText);
         return PageOpening::NoConnection;
     }
-    return systemServices().openUrl(page) ? PageOpening::Opened : PageOpening::Failed;
+    if (systemServices().openUrl(page))
+        return PageOpening::Opened;
+    dialogs().error(parent, u"Es gab ein Problem mit dem Seitenaufruf."_s);
+    return PageOpening::Failed;
 }
 
 void openPartnerPage(QWidget *parent)

@@ -325,6 +325,8 @@ QWidget *TFAuswertung::createTicketGroup()
     m_pc1 = new QTabWidget;
     m_pc1->setObjectName(u"PC1"_s);
     m_pc1->setDocumentMode(true);
+    // The ticket file stays where it is.
+    makePagesClosable(m_pc1, [this](QWidget *page) { closeTicketTab(page); });
     m_ticketStack->addWidget(m_pInfo);
     m_ticketStack->addWidget(m_pc1);
     layout->addWidget(m_ticketStack, 2);
@@ -334,6 +336,7 @@ QWidget *TFAuswertung::createTicketGroup()
     m_pcf1 = new QTabWidget(content);
     m_pcf1->setObjectName(u"PCF1"_s);
     m_pcf1->setDocumentMode(true);
+    makePagesClosable(m_pcf1, [this](QWidget *page) { removePage(m_pcf1, page); });
     layout->addWidget(m_pcf1, 3);
     return m_gr2;
 }
@@ -553,20 +556,34 @@ void TFAuswertung::SpielscheinOeffnen(const QString &path)
     frame->model()->setTicket(ticket);
 }
 
+void TFAuswertung::closeTicketTab(QWidget *page)
+{
+    removePage(m_pc1, page);
+    m_cbAlle->setEnabled(m_pc1->count() > 1);
+    if (m_pc1->count() == 0)
+        m_ticketStack->setCurrentWidget(m_pInfo);
+}
+
 void TFAuswertung::BAuswertenClick()
 {
     AppState &state = appState();
-    std::vector<EvaluationTicket> tickets;
-    for (std::size_t c = 0; c < state.tickets.size(); ++c)
-        tickets.push_back({state.tickets[c], m_pc1->tabText(int(c))});
-
     EvaluationChoice choice;
+    // The open ticket tabs in their order; tab Tag n holds ticket n - 1.
+    std::vector<EvaluationTicket> tickets;
+    for (int i = 0; i < m_pc1->count(); ++i) {
+        QWidget *page = m_pc1->widget(i);
+        const int n = page->property("Tag").toInt();
+        if (n < 1 || n > int(state.tickets.size()))
+            continue; // the tab of a file that was not there
+        if (page == m_pc1->currentWidget())
+            choice.activeTicket = int(tickets.size());
+        tickets.push_back({state.tickets[std::size_t(n - 1)], m_pc1->tabText(i)});
+    }
+
     choice.start = m_fromDate->currentIndex();
     choice.end = m_toDate->currentIndex();
     choice.bis = m_cbBis->isChecked();
     choice.allTickets = m_cbAlle->isChecked();
-    if (QWidget *page = m_pc1->currentWidget())
-        choice.activeTicket = page->property("Tag").toInt() - 1;
 
     EvaluationResult result = evaluateTickets(state.history.draws, tickets, choice);
     if (!result.ok()) {
@@ -577,7 +594,8 @@ void TFAuswertung::BAuswertenClick()
     state.periodTitle = result.periodTitle;
     state.singleDraw = result.singleDraw;
     for (TicketResult &ticket : result.tickets) {
-        TFrFrame2 *frame = ErgebnisTabAnlegen(m_pcf1, ++state.resultTabs, ticket.caption);
+        TFrFrame2 *frame = ErgebnisTabAnlegen(m_pcf1, ++state.resultTabs, ticket.tabCaption);
+        m_pcf1->setTabToolTip(m_pcf1->currentIndex(), ticket.caption + u": "_s + state.periodTitle);
         frame->setRows(std::move(ticket.rows));
         frame->setTitle(state.periodTitle);
         frame->fillLegend();

@@ -84,6 +84,8 @@ private:
     void createMenuAndToolbar();
     void showWindow(WindowId id);
     void loadSettingsAndTickets();
+    // Closes a ticket tab; its file stays.
+    void closeTicketTab(QWidget *page);
     // The page cannot be shown here: asks whether to open it in the default browser.
     void offerDefaultBrowser(const QUrl &page);
     QString historyPath() const;

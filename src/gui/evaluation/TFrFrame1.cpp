@@ -4,6 +4,9 @@
 #include "gui/evaluation/TicketTableModel.h"
 
 #include <QHeaderView>
+#include <QMenu>
+#include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -38,6 +41,56 @@ void addFramePage(QTabWidget *pageControl, QWidget *frame, const QString &pageNa
     layout->addWidget(frame);
     pageControl->addTab(page, caption);
     pageControl->setCurrentWidget(page);
+}
+
+void makePagesClosable(QTabWidget *pageControl, const std::function<void(QWidget *page)> &closePage)
+{
+    pageControl->setTabsClosable(true);
+    QObject::connect(pageControl, &QTabWidget::tabCloseRequested, pageControl, [pageControl, closePage](int index) {
+        if (QWidget *page = pageControl->widget(index))
+            closePage(page);
+    });
+    // Every page but `keep` (none: all of them).
+    const auto closeAllBut = [pageControl, closePage](const QWidget *keep) {
+        QList<QWidget *> pages;
+        for (int i = 0; i < pageControl->count(); ++i)
+            if (pageControl->widget(i) != keep)
+                pages.append(pageControl->widget(i));
+        for (QWidget *page : pages)
+            closePage(page);
+    };
+    QTabBar *tabs = pageControl->tabBar();
+    tabs->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(tabs, &QWidget::customContextMenuRequested, pageControl,
+                     [pageControl, tabs, closePage, closeAllBut](const QPoint &at) {
+                         const int index = tabs->tabAt(at);
+                         if (index < 0)
+                             return;
+                         const QPointer<QWidget> page = pageControl->widget(index);
+                         auto *menu = new QMenu(tabs);
+                         menu->setObjectName(u"TabMenu"_s);
+                         menu->setAttribute(Qt::WA_DeleteOnClose);
+                         QObject::connect(menu->addAction(u"Schließen"_s), &QAction::triggered, pageControl,
+                                          [page, closePage] {
+                                              if (page)
+                                                  closePage(page);
+                                          });
+                         QAction *others = menu->addAction(u"Alle anderen schließen"_s);
+                         others->setEnabled(pageControl->count() > 1);
+                         QObject::connect(others, &QAction::triggered, pageControl, [page, closeAllBut] {
+                             if (page)
+                                 closeAllBut(page);
+                         });
+                         QObject::connect(menu->addAction(u"Alle schließen"_s), &QAction::triggered, pageControl,
+                                          [closeAllBut] { closeAllBut(nullptr); });
+                         menu->popup(tabs->mapToGlobal(at));
+                     });
+}
+
+void removePage(QTabWidget *pageControl, QWidget *page)
+{
+    pageControl->removeTab(pageControl->indexOf(page));
+    page->deleteLater();
 }
 
 TFrFrame1 *ScheinTabAnlegen(QTabWidget *pageControl, int n, const QString &caption)

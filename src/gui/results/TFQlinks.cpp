@@ -3,9 +3,9 @@
 #include "app/AppConstants.h"
 #include "app/Folders.h"
 
-#include "gui/common/Pictures.h"
 #include "gui/common/FormControls.h"
 #include "gui/common/HelpContexts.h"
+#include "gui/common/Pictures.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WebPages.h"
@@ -119,6 +119,15 @@ void TFQlinks::load()
 
 void TFQlinks::BitBtn3Click()
 {
+    // A typed text that is no address is refused before anything changes, so
+    // that an old address is never lost to a typing slip.
+    for (int link = 1; link <= kQuickLinks; ++link) {
+        if (const std::optional<QString> refusal = quickLinkRefusal(link, m_edits[std::size_t(link - 1)]->text())) {
+            dialogs().error(this, *refusal);
+            m_edits[std::size_t(link - 1)]->setFocus();
+            return;
+        }
+    }
     for (int link = 1; link <= kQuickLinks; ++link) {
         QString &held = m_addresses[std::size_t(link - 1)];
         held = heldAddress(m_edits[std::size_t(link - 1)]->text());
@@ -141,10 +150,8 @@ void TFQlinks::BitBtn2Click()
 
 void TFQlinks::BGoogleClick()
 {
-    if (openPageWhenConnected(this, QUrl(kenoWebSearchUrl()),
-                              u"Für den Aufruf der Suche muss eine Verbindung zum Internet bestehen."_s)
-        == PageOpening::Failed)
-        dialogs().error(this, u"Es gab ein Problem mit dem Seitenaufruf."_s);
+    openPageWhenConnected(this, QUrl(kenoWebSearchUrl()),
+                          u"Für den Aufruf der Suche muss eine Verbindung zum Internet bestehen."_s);
 }
 
 void TFQlinks::showLook(int link, bool linked, bool plainWhenMissing)

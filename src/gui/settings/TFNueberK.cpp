@@ -70,6 +70,11 @@ TFNueberK::TFNueberK(QWidget *parent)
     QFont bold = m_p1->font();
     bold.setBold(true);
     m_p1->setFont(bold);
+    // Room for every digit of the widest result there is.
+    int resultWidth = 0;
+    for (const QString &widest : nOverKWidestResults())
+        resultWidth = qMax(resultWidth, m_p1->fontMetrics().horizontalAdvance(widest));
+    m_p1->setMinimumWidth(resultWidth + 2 * m_p1->frameWidth() + 2 * m_p1->fontMetrics().averageCharWidth());
 
     QPushButton *help = fixedButton(u"BitBtn2"_s, QString(), 28, 28, this);
     help->setIcon(picture(u"help-contents"_s));
@@ -98,7 +103,9 @@ TFNueberK::TFNueberK(QWidget *parent)
     layout->addLayout(fields);
     layout->addStretch();
     layout->addLayout(buttons);
-    setFixedSize(362, 222);
+    // 362 x 222 unless the fonts need more.
+    const int width = qMax(362, layout->totalMinimumSize().width());
+    setFixedSize(width, qMax(222, layout->totalHeightForWidth(width)));
 }
 
 void TFNueberK::BitBtn1Click()

@@ -330,7 +330,7 @@ void TFOptionen::BTransferClick()
 {
     // The saved presets, not what the boxes show now.
     if (auto *tips = qobject_cast<TFTippcenter *>(WindowRouter::instance().create(WindowId::Tippcenter)))
-        tips->applyPresets(appState().settings);
+        tips->applyPresets(appState().settings, TFTippcenter::PresetGames::WithType);
 }
 
 void TFOptionen::focusChanged(QWidget *old, QWidget *now)

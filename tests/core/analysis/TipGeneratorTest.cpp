@@ -289,6 +289,26 @@ TEST(TipGenerator, ASmallerTypeGivesASmallerTipOnceRegenerated)
     EXPECT_EQ(plan.transfers[0].numbers, generator.game(2).tipNumbers());
 }
 
+TEST(TipGenerator, ATypeChangeCutsTheTipToTheNumbersItShows)
+{
+    std::array<TipGame, kTipGames> games{};
+    TipGame &game = games[0];
+    game.type = 10;
+    game.tip = {3, 7, 11, 19, 23, 31, 42, 50, 61, 70};
+    game.transfer = true;
+    game.setType(5);
+    EXPECT_EQ(game.tipNumbers(), (std::vector<int>{3, 7, 11, 19, 23}));
+    const TransferPlan plan = planTransfer(games, nullptr);
+    ASSERT_EQ(plan.transfers.size(), 1u);
+    EXPECT_EQ(plan.transfers[0].numbers, (std::vector<int>{3, 7, 11, 19, 23}));
+
+    game.setType(10); // a larger type brings nothing back
+    EXPECT_EQ(game.tipNumbers().size(), 5u);
+    game.setType(0); // "--" hides the game and keeps its tip
+    EXPECT_EQ(game.type, 0);
+    EXPECT_EQ(game.tipNumbers().size(), 5u);
+}
+
 TEST(TipGenerator, OneSourceServesAllGamesOfARun)
 {
     // Six equal games of one run differ: the source is not started afresh per game.

@@ -189,6 +189,40 @@ TEST_F(DrawSaving, RefusalsChangeNeitherMemoryNorFile)
     EXPECT_EQ(test::readBytes(path), before);
 }
 
+TEST_F(DrawSaving, ADrawStoredWithoutPlus5IsCorrectedWithoutOne)
+{
+    draws[0].plus5 = {0, '7', '7', 0, 0, 0}; // no Plus 5 number, old bytes behind the length
+    ASSERT_TRUE(writeDrawHistory(path, draws));
+    const std::optional<TGewZahlen> pending = startNewDraw(draws, false, 0).draw;
+    struct Case
+    {
+        const char *name;
+        int index;
+        QString plus5;
+        DrawSaveOutcome outcome;
+    };
+    const Case cases[] = {
+        {"a stored draw without Plus 5: digits stay incomplete", 0, u"123"_s, DrawSaveOutcome::Refused},
+        {"a stored draw with Plus 5 keeps needing one", 1, QString(), DrawSaveOutcome::Refused},
+        {"a new draw needs its Plus 5 number", 2, QString(), DrawSaveOutcome::Refused},
+        {"a stored draw without Plus 5 stays without", 0, QString(), DrawSaveOutcome::Corrected},
+    };
+    for (const Case &c : cases) {
+        const DrawSave saved = saveDraw(path, draws, pending, c.index, numbers(31, 20), c.plus5);
+        EXPECT_EQ(saved.outcome, c.outcome) << c.name;
+        if (saved.outcome == DrawSaveOutcome::Refused)
+            EXPECT_EQ(saved.message, kIncompleteInput) << c.name;
+    }
+    EXPECT_EQ(stored(), draws);
+    EXPECT_EQ(draws[0].GZ.front(), 31);
+    EXPECT_EQ(draws[0].plus5, (std::array<std::uint8_t, 6>{0, '7', '7', 0, 0, 0}));
+    EXPECT_EQ(draws[1].GZ.front(), 2);
+
+    // Five digits give it one.
+    EXPECT_EQ(saveDraw(path, draws, pending, 0, numbers(31, 20), u"01234"_s).outcome, DrawSaveOutcome::Corrected);
+    EXPECT_EQ(stored()[0].plus5Text(), u"01234"_s);
+}
+
 TEST_F(DrawSaving, UnwritableFileKeepsThePendingDrawAndTheHistory)
 {
     const std::vector<TGewZahlen> original = draws;

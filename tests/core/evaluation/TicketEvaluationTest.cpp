@@ -94,6 +94,7 @@ TEST(TicketEvaluation, SingleDateShowsDateAndPlus5OnTheFirstRowOnly)
     ASSERT_EQ(result.period.sets.size(), 1u);
     ASSERT_EQ(result.tickets.size(), 1u);
     EXPECT_EQ(result.tickets[0].caption, u"Montag"_s);
+    EXPECT_EQ(result.tickets[0].tabCaption, u"Montag (03.01.2022)"_s);
 
     const std::vector<ResultRow> &rows = result.tickets[0].rows;
     const std::vector<Cells> expected = {
@@ -121,6 +122,7 @@ TEST(TicketEvaluation, RangeCountsEachDrawsPlus5OnTheRowOfTheFirstUsedField)
 
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.periodTitle, u"Auswertung für die Ausspielungen vom 03.01.2022 bis 04.01.2022"_s);
+    EXPECT_EQ(result.tickets.at(0).tabCaption, u"Schein (03.01.2022 bis 04.01.2022)"_s);
     EXPECT_FALSE(result.singleDraw);
     const std::vector<Cells> expected = {
         {u"03.01.2022"_s, u"--"_s, u"2"_s, u"4"_s, u"3"_s, u"4"_s, u"4,00"_s},

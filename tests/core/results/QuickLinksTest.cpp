@@ -45,6 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{u"http//example.de"_s, false}, AddressCase{u"https://exa mple.de/"_s, false},
         AddressCase{u"https://example.de/\nfile:///etc/passwd"_s, false}));
 
+TEST(QuickLinks, OnlyAnAddressOrNothingMayBeSaved)
+{
+    for (const QString &text : {QString(), u"   "_s, u"https://www.example.de/keno"_s})
+        EXPECT_FALSE(quickLinkRefusal(1, text)) << text.toStdString();
+    const std::optional<QString> refusal = quickLinkRefusal(2, u"www.example.de/keno"_s);
+    ASSERT_TRUE(refusal);
+    EXPECT_TRUE(refusal->startsWith(u"Der Eintrag bei Link 2 ist keine vollständige Internetadresse."_s));
+    EXPECT_TRUE(quickLinkRefusal(1, u"javascript:alert(1)"_s));
+}
+
 TEST(QuickLinks, DefaultsAreWebAddressesWithTheirPaths)
 {
     const QuickLinkAddresses defaults = defaultQuickLinks();

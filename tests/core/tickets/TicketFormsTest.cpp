@@ -71,7 +71,11 @@ TEST(ScheinPruefen, MessagesInOrderOfTheRules)
          {},
          false,
          u"Bitte legen Sie für Feld 6 noch die Einsatz-Höhe fest."_s + kAbort},
-        {"field of one beside a full field", countOneBesideFullField, {}, false, {}},
+        {"field of one beside a full field",
+         countOneBesideFullField,
+         {},
+         false,
+         u"Im Tipp-Feld 2 ist nur eine Zahl gewählt. Ein Tippfeld braucht 2 bis 10 Zahlen."_s + kAbort},
         {"type and stake of an empty field", emptyFieldWithJunk, {}, false, {}},
     };
     for (const Case &c : cases) {

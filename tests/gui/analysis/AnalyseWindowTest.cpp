@@ -546,7 +546,11 @@ private Q_SLOTS:
         QCOMPARE(child<QPushButton>(u"BStart"_s)->property("ImageIndex").toInt(), 0);
         QCOMPARE(child<QProgressBar>(u"PBar"_s)->value(), 0);
         QCOMPARE(text(u"PDauer"_s), duration);
-        QTest::qWait(100); // nothing of the aborted run arrives late
+        // The end arrives once the worker has ended, behind everything it
+        // sent: nothing of the aborted run can come later.
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(!m_window->rankingWorkerBusy());
+        QCoreApplication::processEvents();
         QVERIFY(blankRanking(m_window->topsModel()));
         QCOMPARE(text(u"PStatus"_s), u"abgebrochen..."_s);
 

@@ -1,3 +1,4 @@
+#include "FakeTicketEntry.h"
 #include "StatistikTestSupport.h"
 #include "analysis/AnalysisSupport.h"
 #include "app/AppState.h"
@@ -400,13 +401,17 @@ private Q_SLOTS:
     void routingAndHelp()
     {
         test::setHistory(test::plainDraws(2));
+        WindowRouter::instance().registerWindow(WindowId::Eingabe, u"TFEingabe"_s, WindowRouter::Mode::OpenOrRestore,
+                                                [] { return new test::FakeTicketEntry; });
         TFStatistik1 *w = openStatistics();
         QCOMPARE(openStatistics(), w); // open or restore: one window
         w->showMinimized();
         QCOMPARE(openStatistics(), w);
         QVERIFY(!w->isMinimized());
         QCOMPARE(w->menuBar()->objectName(), u"MM1"_s);
-        QVERIFY(!child<QAction>(w, u"BEingabe"_s)->isEnabled()); // not part of the program yet
+        child<QAction>(w, u"BEingabe"_s)->trigger();
+        QWidget *entry = WindowRouter::instance().existing(WindowId::Eingabe);
+        QVERIFY(entry && entry->isVisible());
         QCOMPARE(child<QAction>(w, u"BOptionen"_s)->toolTip(), u"Einstellungen für das Programm vornehmen..."_s);
         QVERIFY(child<QAction>(w, u"BitBtn1"_s));
         QVERIFY(!w->findChild<QAction *>(u"BUpdate"_s));

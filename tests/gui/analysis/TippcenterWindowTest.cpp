@@ -455,6 +455,32 @@ private Q_SLOTS:
         QCOMPARE(entry()->clickedPanels.size(), 4);
     }
 
+    // A type changed after the tip was formed cuts the tip to the numbers
+    // still shown, and exactly those are transferred.
+    void typeChangeCutsTheTipToTheShownNumbers()
+    {
+        QVERIFY(open());
+        choose({{1, 9, 3}});
+        generate();
+        const std::vector<int> ten = m_window->generator().game(1).tipNumbers();
+        QCOMPARE(ten.size(), 10u);
+        const std::vector<int> five(ten.begin(), ten.begin() + 5);
+        typeBox(1)->setCurrentIndex(4); // type 5, the game stays locked
+        QCOMPARE(shownTip(1), five);
+        QCOMPARE(m_window->generator().game(1).tipNumbers(), five);
+        transfer();
+        QCOMPARE(entry()->numbers(1, 1), five);
+        QCOMPARE(entry()->clickedPanels.size(), 5);
+
+        // Back to type 10: the five numbers, and five empty places; "--" keeps the tip.
+        typeBox(1)->setCurrentIndex(9);
+        QCOMPARE(shownTip(1), five);
+        QVERIFY(!place(1, 10)->isHidden());
+        typeBox(1)->setCurrentIndex(0);
+        typeBox(1)->setCurrentIndex(4);
+        QCOMPARE(shownTip(1), five);
+    }
+
     void presetsAtCreation_data()
     {
         QTest::addColumn<bool>("settingsPresent");

@@ -24,7 +24,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -108,6 +110,35 @@ private:
     }
 
     template <typename T> T *child(const QString &name) const { return m_window->findChild<T *>(name); }
+
+    static QStringList tabTexts(const QTabWidget *pages)
+    {
+        QStringList texts;
+        for (int i = 0; i < pages->count(); ++i)
+            texts.append(pages->tabText(i));
+        return texts;
+    }
+    static QStringList pageNames(const QTabWidget *pages)
+    {
+        QStringList names;
+        for (int i = 0; i < pages->count(); ++i)
+            names.append(pages->widget(i)->objectName());
+        return names;
+    }
+    // Opens the context menu of tab `index` and chooses an item.
+    static void chooseInTabMenu(QTabWidget *pages, int index, const QString &item)
+    {
+        QTabBar *tabs = pages->tabBar();
+        Q_EMIT tabs->customContextMenuRequested(tabs->tabRect(index).center());
+        auto *menu = tabs->findChild<QMenu *>(u"TabMenu"_s);
+        QVERIFY(menu);
+        const QList<QAction *> actions = menu->actions();
+        const auto chosen
+            = std::find_if(actions.begin(), actions.end(), [&](QAction *action) { return action->text() == item; });
+        QVERIFY(chosen != actions.end());
+        (*chosen)->trigger();
+        delete menu;
+    }
 
     int recordsInFile() const { return int(test::readBytes(historyPath()).size() / 40); }
     bool marked(int n) const { return m_window->numberField()->marked().contains(n); }
@@ -273,6 +304,34 @@ private Q_SLOTS:
         QCOMPARE(child<QComboBox>(u"Combo2"_s)->count(), 3);
     }
 
+    void drawWithoutPlus5IsCorrectedWithoutOne()
+    {
+        // Older draws of the history carry no Plus 5 number.
+        std::vector<TGewZahlen> records{steppedDraw(0), steppedDraw(1)};
+        records[0].setPlus5Text(QString());
+        QVERIFY(writeDrawHistory(historyPath(), records));
+        openWindow();
+        child<QComboBox>(u"Combo1"_s)->setCurrentIndex(0);
+        QCOMPARE(child<QLineEdit>(u"Edit1"_s)->text(), QString());
+        m_window->BLot50UrClick(1);
+        m_window->BLot50UrClick(70);
+        child<QPushButton>(u"BSave1"_s)->click();
+        QVERIFY2(m_env->dialogs.messages.isEmpty(), qPrintable(m_env->dialogs.messages.value(0).text));
+        DrawHistory saved;
+        QVERIFY(loadDrawHistory(historyPath(), saved));
+        QCOMPARE(int(saved.draws[0].GZ.back()), 70);
+        QCOMPARE(saved.draws[0].plus5Text(), QString());
+
+        // A new draw still needs its Plus 5 number.
+        m_window->BNeuClick();
+        for (int n = 51; n <= 70; ++n)
+            m_window->BLot50UrClick(n);
+        child<QPushButton>(u"BSave1"_s)->click();
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QVERIFY(m_env->dialogs.messages[0].text.startsWith(u"Bitte komplettieren Sie zunächst Ihre Angaben."_s));
+        QCOMPARE(recordsInFile(), 2);
+    }
+
     void correctionWhileANewDrawIsPendingKeepsItPending()
     {
         writeHistory(3);
@@ -422,7 +481,7 @@ private Q_SLOTS:
         auto *pcf1 = child<QTabWidget>(u"PCF1"_s);
         QCOMPARE(pcf1->count(), 1);
         QCOMPARE(pcf1->widget(0)->objectName(), u"TabA1"_s);
-        QCOMPARE(pcf1->tabText(0), u"Schein"_s);
+        QCOMPARE(pcf1->tabText(0), u"Schein (05.01.2022)"_s);
         auto *frame = m_window->findChild<TFrFrame2 *>(u"frA1"_s);
         QCOMPARE(frame->title()->text(), u"Auswertung für den 05.01.2022"_s);
         ResultTableModel *model = frame->model();
@@ -504,11 +563,69 @@ private Q_SLOTS:
         child<QCheckBox>(u"CBAlle"_s)->setChecked(false);
         child<QPushButton>(u"BAuswerten"_s)->click();
         QCOMPARE(child<QTabWidget>(u"PCF1"_s)->count(), 1);
-        QCOMPARE(child<QTabWidget>(u"PCF1"_s)->tabText(0), u"A"_s);
+        QCOMPARE(child<QTabWidget>(u"PCF1"_s)->tabText(0), u"A (04.01.2022)"_s);
         child<QCheckBox>(u"CBAlle"_s)->setChecked(true);
         child<QPushButton>(u"BAuswerten"_s)->click();
         QCOMPARE(child<QTabWidget>(u"PCF1"_s)->count(), 3);
         QCOMPARE(child<QTabWidget>(u"PCF1"_s)->widget(2)->objectName(), u"TabA3"_s);
+    }
+
+    void tabsTellTicketAndPeriodAndClose()
+    {
+        writeHistory(3);
+        const QString beta = writeTicket(u"Beta.qtk"_s, ticket({{1, 1, {5, 6, 7}}}));
+        openWindow();
+        m_window->SpielscheinOeffnen(writeTicket(u"Alpha.qtk"_s, ticket({{1, 1, {1, 2}}})));
+        m_window->SpielscheinOeffnen(beta);
+        m_window->SpielscheinOeffnen(writeTicket(u"Gamma.qtk"_s, ticket({{1, 1, {9, 10, 11, 12}}})));
+        auto *pc1 = child<QTabWidget>(u"PC1"_s);
+        auto *pcf1 = child<QTabWidget>(u"PCF1"_s);
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        child<QCheckBox>(u"CBbis"_s)->setChecked(true);
+        child<QComboBox>(u"ComboBox1"_s)->setCurrentIndex(0);
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        QCOMPARE(tabTexts(pcf1),
+                 (QStringList{u"Alpha (05.01.2022)"_s, u"Beta (05.01.2022)"_s, u"Gamma (05.01.2022)"_s,
+                              u"Alpha (03.01.2022 bis 05.01.2022)"_s, u"Beta (03.01.2022 bis 05.01.2022)"_s,
+                              u"Gamma (03.01.2022 bis 05.01.2022)"_s}));
+        QCOMPARE(pcf1->tabToolTip(1), u"Beta: Auswertung für den 05.01.2022"_s);
+
+        // Result tabs: the close button, then the tab's menu.
+        QTest::mouseClick(pcf1->tabBar()->tabButton(1, QTabBar::RightSide), Qt::LeftButton);
+        QCOMPARE(pcf1->count(), 5);
+        QCOMPARE(pcf1->widget(1)->objectName(), u"TabA3"_s);
+        chooseInTabMenu(pcf1, 1, u"Schließen"_s);
+        QCOMPARE(pageNames(pcf1), (QStringList{u"TabA1"_s, u"TabA4"_s, u"TabA5"_s, u"TabA6"_s}));
+        chooseInTabMenu(pcf1, 2, u"Alle anderen schließen"_s);
+        QCOMPARE(pageNames(pcf1), QStringList{u"TabA5"_s});
+        chooseInTabMenu(pcf1, 0, u"Alle schließen"_s);
+        QCOMPARE(pcf1->count(), 0);
+
+        // A closed ticket tab leaves its file; the others keep their tickets.
+        QTest::mouseClick(pc1->tabBar()->tabButton(1, QTabBar::RightSide), Qt::LeftButton);
+        QCOMPARE(tabTexts(pc1), (QStringList{u"Alpha"_s, u"Gamma"_s}));
+        QVERIFY(QFileInfo::exists(beta));
+        QVERIFY(child<QCheckBox>(u"CBAlle"_s)->isEnabled());
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        QCOMPARE(tabTexts(pcf1),
+                 (QStringList{u"Alpha (03.01.2022 bis 05.01.2022)"_s, u"Gamma (03.01.2022 bis 05.01.2022)"_s}));
+        const ResultTableModel *gamma = m_window->findChild<TFrFrame2 *>(u"frA8"_s)->model();
+        QCOMPARE(gamma->index(0, 3).data().toString(), u"4"_s); // Gamma's KENO-Typ 4, not Beta's 3
+
+        // Only the tab the evaluation starts from when "all" is off.
+        child<QCheckBox>(u"CBAlle"_s)->setChecked(false);
+        pc1->setCurrentIndex(1);
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        QCOMPARE(pcf1->tabText(2), u"Gamma (03.01.2022 bis 05.01.2022)"_s);
+
+        // Without ticket tabs the greeting comes back and there is nothing to evaluate.
+        chooseInTabMenu(pc1, 0, u"Alle schließen"_s);
+        QCOMPARE(pc1->count(), 0);
+        QVERIFY(child<QWidget>(u"PInfo"_s)->isVisible());
+        QVERIFY(!child<QCheckBox>(u"CBAlle"_s)->isEnabled());
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QVERIFY(m_env->dialogs.messages[0].text.startsWith(u"Es gibt nichts auszuwerten."_s));
     }
 
     void settingsListOpensExistingTickets()

@@ -643,6 +643,48 @@ private Q_SLOTS:
         QCOMPARE(m_links->windowModality(), Qt::NonModal);
     }
 
+    // A typed address without its scheme is refused with the reason; the
+    // file, the held addresses and the panels stay as they were, and the
+    // typed text stays in its field to be mended.
+    void refusedAddressIsExplainedAndTheOldLineKept()
+    {
+        QVERIFY(test::writeBytes(m_env->folder.file(u"QLinks.ejql"_s), "https://a.de/keno/\r\nhttps://b.de/keno/\r\n"));
+        const QByteArray before = test::readBytes(m_env->folder.file(u"QLinks.ejql"_s));
+        openWindows();
+        child<QLineEdit>(m_links, u"Edit1"_s)->setText(u"https://c.de/keno/"_s);
+        child<QLineEdit>(m_links, u"Edit2"_s)->setText(u"www.example.de/keno"_s);
+        child<QPushButton>(m_links, u"BitBtn3"_s)->click();
+        QCOMPARE(messageTexts(),
+                 QStringList{u"Der Eintrag bei Link 2 ist keine vollständige Internetadresse. Eine Adresse beginnt "
+                             u"mit \"https://\" oder \"http://\", zum Beispiel "
+                             u"\"https://www.lotto.de/keno/zahlen-quoten/\".\n\nIch breche erst einmal ab."_s});
+        QCOMPARE(m_env->dialogs.messages.first().kind, Message::Error);
+        QCOMPARE(test::readBytes(m_env->folder.file(u"QLinks.ejql"_s)), before);
+        QCOMPARE(m_links->address(1), u"https://a.de/keno/"_s);
+        QCOMPARE(m_links->address(2), u"https://b.de/keno/"_s);
+        QCOMPARE(panel(2)->palette().color(QPalette::Window), QColor(128, 255, 128));
+        QCOMPARE(child<QLineEdit>(m_links, u"Edit2"_s)->text(), u"www.example.de/keno"_s);
+
+        // Mended, both are saved.
+        m_env->dialogs.messages.clear();
+        child<QLineEdit>(m_links, u"Edit2"_s)->setText(u"https://www.example.de/keno"_s);
+        child<QPushButton>(m_links, u"BitBtn3"_s)->click();
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+        QCOMPARE(test::readBytes(m_env->folder.file(u"QLinks.ejql"_s)),
+                 QByteArray("https://c.de/keno/\r\nhttps://www.example.de/keno\r\n"));
+        QCOMPARE(m_links->address(2), u"https://www.example.de/keno"_s);
+    }
+
+    void linkThatCannotBeOpenedSaysSo()
+    {
+        openWindows();
+        m_env->services.connected = true;
+        m_env->services.openUrlWorks = false;
+        QTest::mouseClick(panel(1), Qt::LeftButton);
+        QCOMPARE(messageTexts(), QStringList{u"Es gab ein Problem mit dem Seitenaufruf."_s});
+        QCOMPARE(m_env->dialogs.messages.first().kind, Message::Error);
+    }
+
     // A bad first line (here a script, never handed to the browser) leaves
     // Link 1 light red, still bold, with an empty field; Link 2 is green.
     void badLineInTheFileLeavesItsLinkRed()

@@ -1,3 +1,4 @@
+#include "analysis/TipGenerator.h"
 #include "app/AppState.h"
 #include "settings/SettingsFile.h"
 #include "tickets/TicketFile.h"
@@ -8,6 +9,7 @@
 #include "gui/results/TFUpdate.h"
 #include "gui/settings/TFOptionen.h"
 #include "gui/support/WindowTestEnvironment.h"
+#include "support/DrawFixtures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -201,6 +203,41 @@ private Q_SLOTS:
         QVERIFY(!tips->isVisible());
         QCOMPARE(tips->findChild<QComboBox *>(u"ComboTyp3"_s)->currentText(), u"5"_s);
         QCOMPARE(tips->findChild<QComboBox *>(u"ComboWie2"_s)->currentIndex(), 3);
+    }
+
+    // The presets reach the games they give a type; the other games keep
+    // their choices and tips, and a game whose type changes keeps only the
+    // numbers its new type shows.
+    void transferLeavesTheOtherGamesAlone()
+    {
+        registerTippcenterWindow();
+        appState().history.draws = {test::steppedDraw(0), test::steppedDraw(1)};
+        startWith({});
+        auto *tips = qobject_cast<TFTippcenter *>(WindowRouter::instance().show(WindowId::Tippcenter));
+        QVERIFY(tips);
+        tips->setRandomIndex(seededRandomIndex(7));
+        const auto tipBox = [tips](const QString &name) { return tips->findChild<QComboBox *>(name); };
+        tipBox(u"ComboTyp1"_s)->setCurrentIndex(9); // type 10
+        tipBox(u"ComboWie1"_s)->setCurrentIndex(3);
+        tipBox(u"ComboTyp2"_s)->setCurrentIndex(2); // type 3
+        tipBox(u"ComboWie2"_s)->setCurrentIndex(3);
+        tips->BStartClick();
+        const std::vector<int> ten = tips->generator().game(1).tipNumbers();
+        const std::vector<int> three = tips->generator().game(2).tipNumbers();
+        QCOMPARE(ten.size(), 10u);
+
+        // Presets: game 1 of type 5 from the favourites, the others "--".
+        child<QComboBox>(u"ComboTyp1"_s)->setCurrentIndex(4);
+        child<QComboBox>(u"ComboWie1"_s)->setCurrentIndex(1);
+        m_window->BSaveClick();
+        m_window->BTransferClick();
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+        QCOMPARE(tipBox(u"ComboTyp1"_s)->currentText(), u"5"_s);
+        QCOMPARE(tipBox(u"ComboWie1"_s)->currentIndex(), 1);
+        QCOMPARE(tips->generator().game(1).tipNumbers(), std::vector<int>(ten.begin(), ten.begin() + 5));
+        QCOMPARE(tipBox(u"ComboTyp2"_s)->currentText(), u"3"_s);
+        QCOMPARE(tipBox(u"ComboWie2"_s)->currentIndex(), 3);
+        QCOMPARE(tips->generator().game(2).tipNumbers(), three);
     }
 
     void closingAsksOnlyAfterAChangeSinceTheLastActivation()

@@ -84,6 +84,34 @@ private Q_SLOTS:
         }
     }
 
+    void nOverKShowsEveryDigit_data()
+    {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("shown"); // empty: an approximation
+        QTest::newRow("KENO field") << u"70"_s << u"20"_s << u"161.884.603.662.657.876"_s;
+        QTest::newRow("largest exact") << u"66"_s << u"33"_s << u"7.219.428.434.016.265.740"_s;
+        QTest::newRow("largest approximation") << u"2147483647"_s << u"1073741823"_s << QString();
+    }
+    void nOverKShowsEveryDigit()
+    {
+        QFETCH(QString, n);
+        QFETCH(QString, k);
+        QFETCH(QString, shown);
+        auto *window = qobject_cast<TFNueberK *>(WindowRouter::instance().show(WindowId::NueberK));
+        QVERIFY(window);
+        child<QLineEdit>(window, u"E1"_s)->setText(n);
+        child<QLineEdit>(window, u"E2"_s)->setText(k);
+        window->BitBtn1Click();
+        auto *p1 = child<QLabel>(window, u"P1"_s);
+        if (!shown.isEmpty())
+            QCOMPARE(p1->text(), shown);
+        QVERIFY(p1->text().startsWith(shown.isEmpty() ? u"ca. "_s : shown));
+        QVERIFY2(p1->fontMetrics().horizontalAdvance(p1->text()) <= p1->contentsRect().width(), qPrintable(p1->text()));
+        QVERIFY(window->rect().contains(p1->geometry()));
+        QVERIFY(window->width() >= 362 && window->height() >= 222);
+    }
+
     void calendarShowsTodaysMonthWithWeekNumbers()
     {
         setTodayForTesting(QDate(2026, 12, 13));

@@ -150,6 +150,40 @@ private Q_SLOTS:
         QCOMPARE(m_window->findChild<QTabWidget *>(u"PC1"_s)->tabText(0), u"Schein1"_s);
     }
 
+    void aFieldOfOneNumberIsNotSaved()
+    {
+        openWindow();
+        m_window->BNeuClick();
+        for (int n : {1, 2, 3})
+            click(1, 1, n);
+        click(1, 1, kStake2);
+        // Field 2: 10 and 11 ticked, 11 ticked off again, a stake chosen.
+        click(1, 2, 10);
+        click(1, 2, 11);
+        click(1, 2, 11);
+        click(1, 2, kStake2);
+        QCOMPARE(m_window->page(1).ticket.typ[1], 1);
+        const QString path = m_env->folder.file(u"Eins.qtk"_s);
+        m_env->dialogs.nextFileNames({path});
+        pageChild<QPushButton>(1, u"BSave"_s)->click();
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QCOMPARE(m_env->dialogs.messages[0].text,
+                 u"Im Tipp-Feld 2 ist nur eine Zahl gewählt. Ein Tippfeld braucht 2 bis 10 Zahlen."
+                 u"\n\nIch breche erst einmal ab."_s);
+        QVERIFY(m_env->dialogs.fileDialogFolders.isEmpty()); // refused before the file dialog
+        QVERIFY(!QFile::exists(path));
+
+        // A second number makes the field a KENO-Typ 2, and the ticket is saved.
+        click(1, 2, 12);
+        pageChild<QPushButton>(1, u"BSave"_s)->click();
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        TSchein saved;
+        QVERIFY(ScheinLesen(path, saved));
+        QCOMPARE(usedFields(saved).size(), 2);
+        QCOMPARE(usedFields(saved)[1].type, 2);
+        QCOMPARE(usedFields(saved)[1].numbers, (QList<int>{10, 12}));
+    }
+
     void openedFilesBecomeNewPages()
     {
         TSchein ticket;
