@@ -43,9 +43,17 @@ public:
     {
         return QFileDialog::getOpenFileName(parent, title, folder, filter);
     }
-    QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
+    QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter,
+                         const QString &defaultSuffix, Replacing replacing) override
     {
-        return QFileDialog::getSaveFileName(parent, title, folder, filter);
+        QFileDialog dialog(parent, title, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(defaultSuffix);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, replacing == Replacing::CallerAsks);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles().value(0);
     }
 };
 

@@ -456,11 +456,12 @@ void TFDruck::saveBaseDataClick()
     const BaseDataResult result = baseDataFromLayout(m_layout);
     if (!report(result.outcome))
         return;
-    const QString chosen = dialogs().saveFileName(this, u"Basis-Daten speichern"_s, fileFolder(), baseDataFileFilter());
+    const QString chosen
+        = dialogs().saveFileName(this, u"Basis-Daten speichern"_s, fileFolder(), baseDataFileFilter(), u"vxba"_s);
     if (chosen.isEmpty())
         return;
     QString error;
-    if (!BasisDatenSchreiben(withExtension(chosen, u"vxba"_s), result.data, &error))
+    if (!BasisDatenSchreiben(chosen, result.data, &error))
         dialogs().error(this, error);
 }
 
@@ -534,9 +535,9 @@ void TFDruck::saveFormatClick()
         return;
     }
     const QString chosen
-        = dialogs().saveFileName(this, u"Druck-Parameter speichern"_s, fileFolder(), printFormatFileFilter());
+        = dialogs().saveFileName(this, u"Druck-Parameter speichern"_s, fileFolder(), printFormatFileFilter(), u"vxdr"_s);
     if (!chosen.isEmpty())
-        saveFormat(withExtension(chosen, u"vxdr"_s));
+        saveFormat(chosen);
 }
 
 bool TFDruck::saveFormat(const QString &path)
