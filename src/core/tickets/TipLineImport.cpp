@@ -115,10 +115,10 @@ int seriesNumberOf(const QString &fileName, const QString &baseName)
 {
     const QString prefix = baseName + u'-';
     const QString suffix = u".qtk"_s;
-    if (fileName.size() <= prefix.size() + suffix.size() || !fileName.startsWith(prefix)
-        || !fileName.endsWith(suffix))
+    if (fileName.size() <= prefix.size() + suffix.size() || !fileName.startsWith(prefix) || !fileName.endsWith(suffix))
         return 0;
-    const QStringView digits = QStringView(fileName).sliced(prefix.size(), fileName.size() - prefix.size() - suffix.size());
+    const QStringView digits
+        = QStringView(fileName).sliced(prefix.size(), fileName.size() - prefix.size() - suffix.size());
     if (digits.front() == u'0' || digits.size() > 9)
         return 0;
     for (QChar c : digits)

@@ -133,9 +133,10 @@ struct SeriesSaveResult
 
 // Checks every line, then writes the series file by file, each replacing
 // its file only when complete. Existing files of the series' names are
-// replaced without asking (the window asks before, see seriesNeighbours). When file k cannot be written, files 1..k-1 get their old
-// content back (or are removed where there was none): a failed save leaves
-// every file as it was.
+// replaced without asking (the window asks before, see seriesNeighbours).
+// When file k cannot be written, files 1..k-1 get their old content back
+// (or are removed where there was none): a failed save leaves every file
+// as it was.
 SeriesSaveResult saveTipLineSeries(const QString &chosenPath, const QList<TipLine> &lines, int type, int stakeCode);
 // The German report of a failed write: the file, the reason, and that no
 // file of the series changed (or which could not be put back).

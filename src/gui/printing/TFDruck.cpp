@@ -108,8 +108,8 @@ void TFDruck::createToolbar()
 {
     QToolBar *bar = addWindowToolbar(this);
     addCloseButton(bar, this);
-    connect(addToolButton(bar, u"BFormatOpen"_s, u"document-open"_s, u"Scheinformat öffnen..."_s),
-            &QAction::triggered, this, &TFDruck::openFormatClick);
+    connect(addToolButton(bar, u"BFormatOpen"_s, u"document-open"_s, u"Scheinformat öffnen..."_s), &QAction::triggered,
+            this, &TFDruck::openFormatClick);
     connect(addToolButton(bar, u"BFormatSave"_s, u"document-save"_s, u"Scheinformat speichern..."_s),
             &QAction::triggered, this, &TFDruck::saveFormatClick);
     bar->addWidget(noteLabel(u" Datei "_s, bar, false));
@@ -534,8 +534,8 @@ void TFDruck::saveFormatClick()
         showMessage(missingArrangementMessage());
         return;
     }
-    const QString chosen
-        = dialogs().saveFileName(this, u"Druck-Parameter speichern"_s, fileFolder(), printFormatFileFilter(), u"vxdr"_s);
+    const QString chosen = dialogs().saveFileName(this, u"Druck-Parameter speichern"_s, fileFolder(),
+                                                  printFormatFileFilter(), u"vxdr"_s);
     if (!chosen.isEmpty())
         saveFormat(chosen);
 }

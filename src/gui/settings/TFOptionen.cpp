@@ -360,8 +360,9 @@ void TFOptionen::focusChanged(QWidget *old, QWidget *now)
 void TFOptionen::closeEvent(QCloseEvent *event)
 {
     if (m_changed) {
-        switch (dialogs().question(this, u"Die Einstellungen sind noch nicht gespeichert. Vor dem Schließen "
-                                         u"speichern?"_s)) {
+        switch (dialogs().question(this,
+                                   u"Die Einstellungen sind noch nicht gespeichert. Vor dem Schließen "
+                                   u"speichern?"_s)) {
         case UserDialogs::Answer::Yes: BSaveClick(); break; // a failed save keeps the flag
         case UserDialogs::Answer::No: discardChanges(); break;
         case UserDialogs::Answer::Cancel: break;

@@ -64,8 +64,7 @@ TEST(CliImportLines, ReplacesWithoutAskingAndNamesTheOlderFilesThatStay)
     const test::CliResult r = runTool(importArgs(u"4"_s, u"1"_s, in, dir.file(u"Mai.qtk"_s)));
     EXPECT_EQ(r.code, cli::ExitOk) << r.err.toStdString();
     EXPECT_EQ(r.out, dir.file(u"Mai-1.qtk;6\n"_s) + dir.file(u"Mai-2.qtk;1\n"_s));
-    EXPECT_EQ(r.err,
-              u"Mai-3.qtk aus einer älteren Reihe gleichen Namens bleibt neben der neuen Reihe stehen.\n"_s);
+    EXPECT_EQ(r.err, u"Mai-3.qtk aus einer älteren Reihe gleichen Namens bleibt neben der neuen Reihe stehen.\n"_s);
     EXPECT_EQ(test::readBytes(dir.file(u"Mai-2.qtk"_s)), Bytes(79).raw(0, {7, 17, 27, 37}).u8(60, 4).u8(66, 1).bytes());
     EXPECT_EQ(test::readBytes(dir.file(u"Mai-3.qtk"_s)), QByteArray("alt"));
 }

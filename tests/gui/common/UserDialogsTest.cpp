@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -77,6 +79,11 @@ private Q_SLOTS:
         QVERIFY(test::writeBytes(folder.file(u"Schein.qtk"_s), "older"));
         QString asked;
         WhenShown<QFileDialog> dialogShown([&](QFileDialog *dialog) {
+            // "Nein" leaves the dialog open, and so does a failed check.
+            const auto closed = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
             WhenShown<QMessageBox> questionShown([&](QMessageBox *box) {
                 asked = box->text();
                 if (QAbstractButton *button = box->button(answer))
@@ -84,10 +91,10 @@ private Q_SLOTS:
                 else
                     box->reject();
             });
-            dialog->selectFile(u"Schein"_s);
-            dialog->accept();
-            if (dialog->isVisible()) // "Nein" leaves the dialog open
-                dialog->reject();
+            auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            QVERIFY(name);
+            name->setText(u"Schein"_s);
+            static_cast<QDialog *>(dialog)->accept(); // what "Speichern" does
         });
         const QString name = dialogs().saveFileName(nullptr, u"Datei speichern"_s, folder.path(),
                                                     u"KENO-Schein-Datei (*.qtk)"_s, u"qtk"_s, replacing);

@@ -644,13 +644,14 @@ private Q_SLOTS:
         m_window->BLot50UrClick(9);
         m_env->dialogs.nextAnswer(UserDialogs::Answer::No);
         QVERIFY(m_window->close());
-        QCOMPARE(m_env->dialogs.messages.size(), 4);
+        QCOMPARE(m_env->dialogs.messages.size(), 5);
+        QCOMPARE(m_env->dialogs.messages.last().text, question);
         QCOMPARE(recordsInFile(), 4);
         // Another draw shown instead: the added one holds no numbers to lose.
         m_window->show();
         child<QComboBox>(u"Combo1"_s)->setCurrentIndex(0);
         QVERIFY(m_window->close());
-        QCOMPARE(m_env->dialogs.messages.size(), 4);
+        QCOMPARE(m_env->dialogs.messages.size(), 5);
     }
 
     void windowsNotBuiltYetAreDisabled()

@@ -10,8 +10,8 @@
 #include "gui/support/WindowTestEnvironment.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>

@@ -356,9 +356,11 @@ private Q_SLOTS:
         button(u"BSave"_s)->click();
         QCOMPARE(m_env->dialogs.messages.size(), 4);
         QCOMPARE(m_env->dialogs.messages.last().kind, Message::Information);
-        QCOMPARE(lastMessage(), u"Mai-2.qtk … Mai-3.qtk aus einer älteren Reihe gleichen Namens bleiben neben der "
-                                u"neuen Reihe stehen."_s);
-        QCOMPARE(test::readBytes(m_env->folder.file(u"Mai-1.qtk"_s)), Bytes(79).raw(0, {1, 2}).u8(60, 2).u8(66, 1).bytes());
+        QCOMPARE(lastMessage(),
+                 u"Mai-2.qtk … Mai-3.qtk aus einer älteren Reihe gleichen Namens bleiben neben der "
+                 u"neuen Reihe stehen."_s);
+        QCOMPARE(test::readBytes(m_env->folder.file(u"Mai-1.qtk"_s)),
+                 Bytes(79).raw(0, {1, 2}).u8(60, 2).u8(66, 1).bytes());
     }
 
     // File 3 cannot be written: the message says so, and every file is as
