@@ -411,17 +411,16 @@ void TFAuswertung::closeEvent(QCloseEvent *event)
 
 namespace {
 
-// Ja saves, Nein lets go, Abbrechen stays.
-enum class UnsavedChoice { Saved, LetGo, Stay };
-
-UnsavedChoice askBeforeEnd(QWidget *parent, const QString &question, const std::function<bool()> &save)
+// Ja saves and goes on when that worked, Nein goes on without saving,
+// Abbrechen stays.
+bool savedOrLetGo(QWidget *parent, const QString &question, const std::function<bool()> &save)
 {
     switch (dialogs().question(parent, question)) {
-    case UserDialogs::Answer::Yes: return save() ? UnsavedChoice::Saved : UnsavedChoice::Stay;
-    case UserDialogs::Answer::No: return UnsavedChoice::LetGo;
+    case UserDialogs::Answer::Yes: return save();
+    case UserDialogs::Answer::No: return true;
     case UserDialogs::Answer::Cancel: break;
     }
-    return UnsavedChoice::Stay;
+    return false;
 }
 
 } // namespace
@@ -430,19 +429,15 @@ bool TFAuswertung::unsavedWorkSettled()
 {
     auto *entry = dynamic_cast<UnsavedTicketPages *>(WindowRouter::instance().existing(WindowId::Eingabe));
     if (entry && entry->hasUnsavedPages()
-        && askBeforeEnd(this, u"Es gibt ungespeicherte Spielscheine. Vor dem Beenden speichern?"_s,
-                        [entry] { return entry->saveUnsavedPages(); })
-            == UnsavedChoice::Stay)
+        && !savedOrLetGo(this, u"Es gibt ungespeicherte Spielscheine. Vor dem Beenden speichern?"_s,
+                         [entry] { return entry->saveUnsavedPages(); }))
         return false;
-    if (newDrawHasNumbers()
-        && askBeforeEnd(this, u"Die neuen Gewinnzahlen sind noch nicht gespeichert. Vor dem Beenden speichern?"_s,
+    return !newDrawHasNumbers()
+        || savedOrLetGo(this, u"Die neuen Gewinnzahlen sind noch nicht gespeichert. Vor dem Beenden speichern?"_s,
                         [this] {
                             BSave1Click();
                             return !newDrawPending();
-                        })
-            == UnsavedChoice::Stay)
-        return false;
-    return true;
+                        });
 }
 
 bool TFAuswertung::newDrawHasNumbers() const

@@ -213,13 +213,8 @@ private Q_SLOTS:
     // or last saved as; undoing a change undoes that.
     void pagesKnowWhetherTheyChangedSinceOpenedOrSaved()
     {
-        TSchein ticket;
-        ticket.kenotyp[0] = 2;
-        ticket.einsatz[0] = 1;
-        ticket.Z[0] = 8;
-        ticket.Z[1] = 9;
-        const QString opened = m_env->folder.file(u"Alt.qtk"_s);
-        QVERIFY(ScheinSchreiben(opened, ticket));
+        const QString opened = m_env->folder.file(u"Alt.qtk"_s); // 8 and 9 in field 1 at 1 €
+        QVERIFY(test::writeBytes(opened, test::Bytes(79).raw(0, {8, 9}).u8(60, 2).u8(66, 1).bytes()));
 
         openWindow();
         m_window->BNeuClick();
