@@ -65,6 +65,7 @@ int importLines(const QStringList &args, CliIo &io)
     for (const SeriesFile &file : seriesFiles(output, int(lines.size())))
         if (isOwnInput(file.path, {input}, io))
             return ExitFileError;
+    const SeriesNeighbours neighbours = seriesNeighbours(output, int(lines.size()));
     const SeriesSaveResult result = saveTipLineSeries(output, lines, *type, *stake);
     switch (result.outcome) {
     case SeriesSaveResult::Outcome::NoLines:
@@ -83,6 +84,8 @@ int importLines(const QStringList &args, CliIo &io)
     }
     for (const SeriesFile &file : result.files)
         io.out << file.path << u';' << file.lines << u'\n';
+    if (!neighbours.stale.isEmpty())
+        io.err << staleSeriesFilesText(neighbours) << u'\n';
     return ExitOk;
 }
 
@@ -110,7 +113,9 @@ std::vector<CliCommand> ticketCommands()
          u"(Meldung mit Zeile, Reihe und Spalte, Rückgabewert 1), dann wird keine Datei geschrieben.\n"
          u"T ist der KENO-Typ (2 bis 10), C der Einsatz-Code (1 bis 4 für 1, 2, 5, 10 €) jeder Reihe.\n"
          u"Je sechs Reihen ergeben einen Schein: AUS-1.qtk, AUS-2.qtk, … im Ordner von AUS.qtk\n"
-         u"(AUS ist AUS.qtk ohne Endung); vorhandene Dateien dieser Namen werden ersetzt.\n"
+         u"(AUS ist AUS.qtk ohne Endung); vorhandene Dateien dieser Namen werden ohne Frage ersetzt.\n"
+         u"Ältere Dateien AUS-k.qtk mit höheren Nummern bleiben stehen und werden auf der\n"
+         u"Fehlerausgabe genannt.\n"
          u"Ausgabe je geschriebener Datei: <Dateiname>;<Zahl der Reihen>.\n"
          u"Kann eine Datei nicht geschrieben werden, bekommen die schon geschriebenen ihren alten Inhalt\n"
          u"zurück oder werden wieder entfernt, wo es sie vorher nicht gab (Rückgabewert 2). Ein Name der Reihe,\n"

@@ -44,6 +44,10 @@ QString ticketFileFilter()
 {
     return u"KENO-Schein-Datei (*.qtk)"_s;
 }
+QString ticketFileSuffix()
+{
+    return u"qtk"_s;
+}
 QString newsPageUrl()
 {
     return u"https://www.varnaplex.de/news/"_s;

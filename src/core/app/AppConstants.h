@@ -18,6 +18,7 @@ QString settingsFileName();   // "Einstellungen.vxo"
 QString quickLinksFileName(); // "QLinks.ejql"
 QString oldFilesFolderName(); // "AlteDateien"
 QString ticketFileFilter();   // "KENO-Schein-Datei (*.qtk)"
+QString ticketFileSuffix();   // "qtk"
 QString newsPageUrl();
 // The maker's partner page behind the banners "Image5".
 QString partnerPageUrl();

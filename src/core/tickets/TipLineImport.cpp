@@ -6,9 +6,11 @@
 #include "draws/KenoRules.h"
 #include "tickets/TicketFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -88,6 +90,41 @@ QStringList firstPieces(QStringView line, int count)
 QString fileNameOf(const QString &path)
 {
     return QFileInfo(path).fileName();
+}
+
+// "Mai-1.qtk … Mai-3.qtk, Mai-5.qtk": runs of numbers in a row from their
+// first to their last file.
+QString seriesNamesText(const QString &base, const QList<int> &numbers)
+{
+    const QString name = fileNameOf(base);
+    const auto fileName = [&](int k) { return seriesFilePath(name, k); };
+    QStringList runs;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype last = i;
+        while (last + 1 < numbers.size() && numbers.at(last + 1) == numbers.at(last) + 1)
+            ++last;
+        runs.append(last == i ? fileName(numbers.at(i))
+                              : fileName(numbers.at(i)) + u" … "_s + fileName(numbers.at(last)));
+        i = last + 1;
+    }
+    return runs.join(u", "_s);
+}
+
+// The number k of a file name base + "-" + k + ".qtk", or 0.
+int seriesNumberOf(const QString &fileName, const QString &baseName)
+{
+    const QString prefix = baseName + u'-';
+    const QString suffix = u".qtk"_s;
+    if (fileName.size() <= prefix.size() + suffix.size() || !fileName.startsWith(prefix) || !fileName.endsWith(suffix))
+        return 0;
+    const QStringView digits
+        = QStringView(fileName).sliced(prefix.size(), fileName.size() - prefix.size() - suffix.size());
+    if (digits.front() == u'0' || digits.size() > 9)
+        return 0;
+    for (QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return 0;
+    return digits.toInt();
 }
 
 } // namespace
@@ -222,6 +259,42 @@ QList<SeriesFile> seriesFiles(const QString &chosenPath, int lineCount)
     for (int k = 1; k <= seriesFileCount(lineCount); ++k)
         files.append({seriesFilePath(base, k), seriesFileLineCount(lineCount, k)});
     return files;
+}
+
+SeriesNeighbours seriesNeighbours(const QString &chosenPath, int lineCount)
+{
+    SeriesNeighbours neighbours;
+    neighbours.base = seriesBase(chosenPath);
+    const int count = seriesFileCount(lineCount);
+    for (int k = 1; k <= count; ++k)
+        if (QFileInfo::exists(seriesFilePath(neighbours.base, k)))
+            neighbours.replaced.append(k);
+    const QFileInfo base(neighbours.base);
+    const QStringList names = base.dir().entryList({u"*.qtk"_s}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names)
+        if (const int k = seriesNumberOf(name, base.fileName()); k > count)
+            neighbours.stale.append(k);
+    std::sort(neighbours.stale.begin(), neighbours.stale.end());
+    return neighbours;
+}
+
+QString seriesReplaceQuestion(const SeriesNeighbours &neighbours)
+{
+    if (neighbours.replaced.isEmpty())
+        return {};
+    QString text = seriesNamesText(neighbours.base, neighbours.replaced) + u" gibt es schon. Ersetzen?"_s;
+    if (!neighbours.stale.isEmpty())
+        text += u"\n\n"_s + staleSeriesFilesText(neighbours);
+    return text;
+}
+
+QString staleSeriesFilesText(const SeriesNeighbours &neighbours)
+{
+    if (neighbours.stale.isEmpty())
+        return {};
+    const bool one = neighbours.stale.size() == 1;
+    return seriesNamesText(neighbours.base, neighbours.stale) + u" aus einer älteren Reihe gleichen Namens "_s
+        + (one ? u"bleibt"_s : u"bleiben"_s) + u" neben der neuen Reihe stehen."_s;
 }
 
 SeriesSaveResult saveTipLineSeries(const QString &chosenPath, const QList<TipLine> &lines, int type, int stakeCode)

@@ -93,6 +93,26 @@ struct SeriesFile
 };
 QList<SeriesFile> seriesFiles(const QString &chosenPath, int lineCount);
 
+// What a new series meets in its folder. The numbers k name the files
+// base-k.qtk, ascending.
+struct SeriesNeighbours
+{
+    QString base;        // the chosen name without its extension
+    QList<int> replaced; // files of the new series that exist already: saving replaces them
+    QList<int> stale;    // files base-k.qtk beyond the new series' last one: an
+                         // older series' files, which stay beside the new one
+    bool operator==(const SeriesNeighbours &) const = default;
+};
+// A stale file is a file of the folder named exactly base + "-" + k + ".qtk"
+// with k above the new series' file count (decimal, no leading zero).
+SeriesNeighbours seriesNeighbours(const QString &chosenPath, int lineCount);
+// "Mai-1.qtk … Mai-2.qtk gibt es schon. Ersetzen?", followed by the stale
+// files' note when there are any; empty when no file would be replaced.
+QString seriesReplaceQuestion(const SeriesNeighbours &neighbours);
+// "Mai-3.qtk aus einer älteren Reihe gleichen Namens bleibt neben der neuen
+// Reihe stehen."; empty when there are no stale files.
+QString staleSeriesFilesText(const SeriesNeighbours &neighbours);
+
 struct SeriesSaveResult
 {
     enum class Outcome {
@@ -113,9 +133,10 @@ struct SeriesSaveResult
 
 // Checks every line, then writes the series file by file, each replacing
 // its file only when complete. Existing files of the series' names are
-// replaced. When file k cannot be written, files 1..k-1 get their old
-// content back (or are removed where there was none): a failed save leaves
-// every file as it was.
+// replaced without asking (the window asks before, see seriesNeighbours).
+// When file k cannot be written, files 1..k-1 get their old content back
+// (or are removed where there was none): a failed save leaves every file
+// as it was.
 SeriesSaveResult saveTipLineSeries(const QString &chosenPath, const QList<TipLine> &lines, int type, int stakeCode);
 // The German report of a failed write: the file, the reason, and that no
 // file of the series changed (or which could not be put back).

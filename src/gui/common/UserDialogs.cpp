@@ -46,12 +46,15 @@ private:
 };
 
 QStringList runFileDialog(QWidget *parent, const QString &title, const QString &folder, const QString &filter,
-                          QFileDialog::AcceptMode accept, QFileDialog::FileMode mode)
+                          QFileDialog::AcceptMode accept, QFileDialog::FileMode mode, const QString &defaultSuffix = {},
+                          bool dialogAsksBeforeReplacing = true)
 {
     // The parent may go while the dialog runs, and take the dialog with it.
     const QPointer<QFileDialog> dialog = createFileDialog(parent, title, folder, filter);
     dialog->setAcceptMode(accept);
     dialog->setFileMode(mode);
+    dialog->setDefaultSuffix(defaultSuffix);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !dialogAsksBeforeReplacing);
     const bool chosen = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return {};
@@ -92,9 +95,12 @@ public:
         return runFileDialog(parent, title, folder, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile)
             .value(0);
     }
-    QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter) override
+    QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter,
+                         const QString &defaultSuffix, Replacing replacing) override
     {
-        return runFileDialog(parent, title, folder, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile).value(0);
+        return runFileDialog(parent, title, folder, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile,
+                             defaultSuffix, replacing == Replacing::DialogAsks)
+            .value(0);
     }
 };
 

@@ -14,6 +14,9 @@ class UserDialogs
 {
 public:
     enum class Answer { Yes, No, Cancel };
+    // Who asks before an existing file is replaced: the save dialog itself,
+    // or its caller, where the files written differ from the name chosen.
+    enum class Replacing { DialogAsks, CallerAsks };
 
     virtual ~UserDialogs() = default;
     virtual void error(QWidget *parent, const QString &text) = 0;
@@ -25,7 +28,10 @@ public:
         = 0;
     virtual QString openFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter)
         = 0;
-    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter)
+    // The chosen name gets defaultSuffix when it has none, before the
+    // dialog asks about replacing it: the name returned is the file written.
+    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter,
+                                 const QString &defaultSuffix = {}, Replacing replacing = Replacing::DialogAsks)
         = 0;
 };
 

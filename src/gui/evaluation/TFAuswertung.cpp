@@ -22,6 +22,7 @@
 #include "gui/evaluation/TFrFrame1.h"
 #include "gui/evaluation/TFrFrame2.h"
 #include "gui/evaluation/TicketTableModel.h"
+#include "gui/tickets/TicketEntryAccess.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,6 +45,8 @@
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -398,11 +401,52 @@ void TFAuswertung::showEvent(QShowEvent *event)
 
 void TFAuswertung::closeEvent(QCloseEvent *event)
 {
+    if (!unsavedWorkSettled()) {
+        event->ignore();
+        return;
+    }
     // The capture window stores its position and options at every end.
     if (QWidget *capture = WindowRouter::instance().existing(WindowId::Gewinnzahlen))
         capture->close();
     event->accept();
     QApplication::quit();
+}
+
+namespace {
+
+// Ja saves and goes on when that worked, Nein goes on without saving,
+// Abbrechen stays.
+bool savedOrLetGo(QWidget *parent, const QString &question, const std::function<bool()> &save)
+{
+    switch (dialogs().question(parent, question)) {
+    case UserDialogs::Answer::Yes: return save();
+    case UserDialogs::Answer::No: return true;
+    case UserDialogs::Answer::Cancel: break;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TFAuswertung::unsavedWorkSettled()
+{
+    auto *entry = dynamic_cast<UnsavedTicketPages *>(WindowRouter::instance().existing(WindowId::Eingabe));
+    if (entry && entry->hasUnsavedPages()
+        && !savedOrLetGo(this, u"Es gibt ungespeicherte Spielscheine. Vor dem Beenden speichern?"_s,
+                         [entry] { return entry->saveUnsavedPages(); }))
+        return false;
+    return !newDrawHasNumbers()
+        || savedOrLetGo(this, u"Die neuen Gewinnzahlen sind noch nicht gespeichert. Vor dem Beenden speichern?"_s,
+                        [this] {
+                            BSave1Click();
+                            return !newDrawPending();
+                        });
+}
+
+bool TFAuswertung::newDrawHasNumbers() const
+{
+    // The added draw is the last entry of Combo1 while it is pending.
+    return m_pendingDraw && m_drawDate->currentIndex() == m_drawDate->count() - 1 && m_field->markedCount() > 0;
 }
 
 void TFAuswertung::DatumslistenAktualisieren()

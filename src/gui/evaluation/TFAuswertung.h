@@ -65,6 +65,8 @@ public:
 
     NumberField *numberField() const { return m_field; }
     bool newDrawPending() const { return m_pendingDraw.has_value(); }
+    // A draw added with "Neue Zahlen" is shown with numbers marked and not saved yet.
+    bool newDrawHasNumbers() const;
 
 Q_SIGNALS:
     // A draw added with "Neue Zahlen" was saved: its date joins the period lists.
@@ -86,6 +88,9 @@ private:
     void loadSettingsAndTickets();
     // Closes a ticket tab; its file stays.
     void closeTicketTab(QWidget *page);
+    // Before the end: asks about changed ticket pages and a new draw not yet
+    // saved, and saves what the player wants saved; false to keep running.
+    bool unsavedWorkSettled();
     // The page cannot be shown here: asks whether to open it in the default browser.
     void offerDefaultBrowser(const QUrl &page);
     QString historyPath() const;

@@ -108,8 +108,8 @@ void TFDruck::createToolbar()
 {
     QToolBar *bar = addWindowToolbar(this);
     addCloseButton(bar, this);
-    connect(addToolButton(bar, u"BFormatOpen"_s, u"document-open"_s, u"Scheinformat öffnen..."_s),
-            &QAction::triggered, this, &TFDruck::openFormatClick);
+    connect(addToolButton(bar, u"BFormatOpen"_s, u"document-open"_s, u"Scheinformat öffnen..."_s), &QAction::triggered,
+            this, &TFDruck::openFormatClick);
     connect(addToolButton(bar, u"BFormatSave"_s, u"document-save"_s, u"Scheinformat speichern..."_s),
             &QAction::triggered, this, &TFDruck::saveFormatClick);
     bar->addWidget(noteLabel(u" Datei "_s, bar, false));
@@ -456,11 +456,12 @@ void TFDruck::saveBaseDataClick()
     const BaseDataResult result = baseDataFromLayout(m_layout);
     if (!report(result.outcome))
         return;
-    const QString chosen = dialogs().saveFileName(this, u"Basis-Daten speichern"_s, fileFolder(), baseDataFileFilter());
+    const QString chosen
+        = dialogs().saveFileName(this, u"Basis-Daten speichern"_s, fileFolder(), baseDataFileFilter(), u"vxba"_s);
     if (chosen.isEmpty())
         return;
     QString error;
-    if (!BasisDatenSchreiben(withExtension(chosen, u"vxba"_s), result.data, &error))
+    if (!BasisDatenSchreiben(chosen, result.data, &error))
         dialogs().error(this, error);
 }
 
@@ -533,10 +534,10 @@ void TFDruck::saveFormatClick()
         showMessage(missingArrangementMessage());
         return;
     }
-    const QString chosen
-        = dialogs().saveFileName(this, u"Druck-Parameter speichern"_s, fileFolder(), printFormatFileFilter());
+    const QString chosen = dialogs().saveFileName(this, u"Druck-Parameter speichern"_s, fileFolder(),
+                                                  printFormatFileFilter(), u"vxdr"_s);
     if (!chosen.isEmpty())
-        saveFormat(withExtension(chosen, u"vxdr"_s));
+        saveFormat(chosen);
 }
 
 bool TFDruck::saveFormat(const QString &path)

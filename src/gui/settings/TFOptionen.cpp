@@ -131,8 +131,9 @@ TFOptionen::TFOptionen(QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, &TFOptionen::focusChanged);
     save->setFocus(); // outside the groups, so that entering any of them counts
 
+    m_savedRecord = appState().settings;
     if (appState().EinstellungenVorhanden)
-        fillFromSettings();
+        showRecord(m_savedRecord);
     resize(qMax(521, sizeHint().width()), qMax(440 + menuBar()->sizeHint().height(), sizeHint().height()));
 }
 
@@ -246,9 +247,9 @@ QGroupBox *TFOptionen::createPresetsGroup()
     return m_gr1;
 }
 
-void TFOptionen::fillFromSettings()
+void TFOptionen::showRecord(const TEinstellungen &record)
 {
-    const TEinstellungen &record = appState().settings;
+    m_l1->clear();
     for (int slot = 0; slot < kTicketSlots; ++slot) {
         const QString path = ticketSlotPath(record, slot);
         if (!path.isEmpty() && QFileInfo(path).isFile())
@@ -257,11 +258,21 @@ void TFOptionen::fillFromSettings()
     m_cbGewinnreihen->setChecked(record.Gewinnreihen != 0);
     m_cbUpdates->setChecked(record.Updates != 0);
     for (int g = 0; g < kGames; ++g) {
-        if (const std::optional<int> type = comboTypPreset(record, g))
-            m_comboTyp[std::size_t(g)]->setCurrentIndex(*type);
-        if (const std::optional<int> method = comboWiePreset(record, g))
-            m_comboWie[std::size_t(g)]->setCurrentIndex(*method);
+        m_comboTyp[std::size_t(g)]->setCurrentIndex(comboTypPreset(record, g).value_or(0));
+        m_comboWie[std::size_t(g)]->setCurrentIndex(comboWiePreset(record, g).value_or(0));
     }
+}
+
+void TFOptionen::discardChanges()
+{
+    appState().settings = m_savedRecord;
+    showRecord(m_savedRecord);
+    // The update window's boxes followed the clicks; they follow back.
+    if (auto *update = qobject_cast<TFUpdate *>(WindowRouter::instance().existing(WindowId::Update))) {
+        update->setDrawCheck(m_cbGewinnreihen->isChecked());
+        update->setVersionCheck(m_cbUpdates->isChecked());
+    }
+    m_changed = false;
 }
 
 void TFOptionen::addListEntry(const QString &path, int slot)
@@ -282,6 +293,7 @@ void TFOptionen::BHinzuClick()
         return;
     }
     addListEntry(path, added.index);
+    m_changed = true;
     if (m_cbOpen->isChecked())
         if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung)))
             main->SpielscheinOeffnen(path);
@@ -299,6 +311,7 @@ void TFOptionen::BDelClick()
     const int slot = marked->data(kSlotRole).toInt();
     delete marked;
     removeTicketSlot(appState().settings, slot);
+    m_changed = true;
     // The entries behind the removed slot follow their slots up.
     for (int i = 0; i < m_l1->count(); ++i) {
         QListWidgetItem *entry = m_l1->item(i);
@@ -323,6 +336,7 @@ void TFOptionen::BSaveClick()
         return;
     }
     appState().EinstellungenVorhanden = true;
+    m_savedRecord = record;
     m_changed = false;
 }
 
@@ -343,20 +357,20 @@ void TFOptionen::focusChanged(QWidget *old, QWidget *now)
         m_changed = true;
 }
 
-bool TFOptionen::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        m_changed = false;
-    return QMainWindow::event(event);
-}
-
 void TFOptionen::closeEvent(QCloseEvent *event)
 {
-    if (m_changed
-        && dialogs().question(this, u"Haben Sie alles gespeichert, was zu speichern ist?"_s)
-            != UserDialogs::Answer::Yes) {
-        event->ignore();
-        return;
+    if (m_changed) {
+        switch (dialogs().question(this,
+                                   u"Die Einstellungen sind noch nicht gespeichert. Vor dem Schließen "
+                                   u"speichern?"_s)) {
+        case UserDialogs::Answer::Yes: BSaveClick(); break; // a failed save keeps the flag
+        case UserDialogs::Answer::No: discardChanges(); break;
+        case UserDialogs::Answer::Cancel: break;
+        }
+        if (m_changed) {
+            event->ignore();
+            return;
+        }
     }
     QMainWindow::closeEvent(event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsRecord.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -30,13 +32,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     QWidget *createFilesGroup();
     QWidget *createChecksGroup();
     QGroupBox *createPresetsGroup();
-    void fillFromSettings();
+    // Shows the record's listed files, checks and presets.
+    void showRecord(const TEinstellungen &record);
+    // "Nein" on closing: the record and the controls go back to what was last saved.
+    void discardChanges();
     void addListEntry(const QString &path, int slot);
     void focusChanged(QWidget *old, QWidget *now);
 
@@ -49,7 +53,11 @@ private:
     QCheckBox *m_cbUpdates = nullptr;
     std::array<QComboBox *, 6> m_comboTyp{};
     std::array<QComboBox *, 6> m_comboWie{};
+    // Set by entering a group or the list and by every list change; cleared
+    // by saving and by discarding, never by the window's own dialogs.
     bool m_changed = false;
+    // The record as read at start or last saved.
+    TEinstellungen m_savedRecord;
 };
 
 void registerOptionsWindow();

@@ -166,6 +166,7 @@ TicketFieldBox *TFEingabe::fieldBox(int page, int field) const
 void TFEingabe::BNeuClick()
 {
     m_pages.emplace_back();
+    m_savedTickets.emplace_back();
     addPageWidget(u"Schein"_s + QString::number(pageCount()));
 }
 
@@ -261,27 +262,59 @@ void TFEingabe::BOpen2Click()
         return; // the page is made only once the file was read
     }
     m_pages.push_back(entryPageFromTicket(ticket));
+    m_savedTickets.push_back(m_pages.back().ticket);
     QWidget *tab = addPageWidget(QFileInfo(path).fileName());
     tab->findChild<QPushButton *>(u"BSave"_s)->setText(u"Schein\nspeichern..."_s);
 }
 
-void TFEingabe::BSaveClick(int k)
+bool TFEingabe::BSaveClick(int k)
 {
     if (k < 1 || k > pageCount())
-        return;
+        return false;
     const TScheinBool &entry = page(k).ticket;
     if (const std::optional<QString> refusal = ScheinPruefen(entry, entry.Plus5, entry.mit)) {
         dialogs().error(this, *refusal);
-        return;
+        return false;
     }
-    QString path = dialogs().saveFileName(this, u"Datei speichern"_s, dataFolder(), ticketFileFilter());
+    const QString path
+        = dialogs().saveFileName(this, u"Datei speichern"_s, dataFolder(), ticketFileFilter(), ticketFileSuffix());
     if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u".qtk"_s;
+        return false;
     QString error;
-    if (!ScheinSchreiben(path, ScheinAusBool(entry, entry.Plus5, entry.mit), &error))
+    if (!ScheinSchreiben(path, ScheinAusBool(entry, entry.Plus5, entry.mit), &error)) {
         dialogs().error(this, error);
+        return false;
+    }
+    m_savedTickets[std::size_t(k - 1)] = entry;
+    return true;
+}
+
+bool TFEingabe::isPageSaved(int k) const
+{
+    return k >= 1 && k <= pageCount() && page(k).ticket == m_savedTickets[std::size_t(k - 1)];
+}
+
+bool TFEingabe::hasUnsavedPages() const
+{
+    for (int k = 1; k <= pageCount(); ++k)
+        if (!isPageSaved(k))
+            return true;
+    return false;
+}
+
+bool TFEingabe::saveUnsavedPages()
+{
+    for (int k = 1; k <= pageCount(); ++k) {
+        if (isPageSaved(k))
+            continue;
+        // The player sees which ticket the save dialog is about.
+        showNormal();
+        raise();
+        m_pc1->setCurrentIndex(k - 1);
+        if (!BSaveClick(k))
+            return false;
+    }
+    return true;
 }
 
 } // namespace vx

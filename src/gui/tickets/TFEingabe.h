@@ -20,7 +20,7 @@ void registerTicketEntryWindow();
 // which numbers, the KENO type and the stake are clicked as on a paper
 // ticket; below them the Plus 5 ticket number, "Mitspiel" and the save
 // button. Ticket files open as new pages. Pages live as long as the program.
-class TFEingabe : public QMainWindow, public TicketEntryAccess
+class TFEingabe : public QMainWindow, public TicketEntryAccess, public UnsavedTicketPages
 {
     Q_OBJECT
 public:
@@ -36,8 +36,13 @@ public:
     void EMusterClick(int tag);
     // Opens a ticket file as a new page ("Schein einlesen").
     void BOpen2Click();
-    // "Spielschein speichern" of page k.
-    void BSaveClick(int page);
+    // "Spielschein speichern" of page k; true when the page was written.
+    bool BSaveClick(int page);
+
+    // Pages whose ticket differs from what was last opened or saved.
+    bool hasUnsavedPages() const override;
+    bool saveUnsavedPages() override;
+    bool isPageSaved(int page) const;
 
     const EntryPage &page(int k) const { return m_pages.at(std::size_t(k - 1)); }
     TicketFieldBox *fieldBox(int page, int field) const;
@@ -49,6 +54,8 @@ private:
     QWidget *addPageWidget(const QString &caption);
 
     std::deque<EntryPage> m_pages; // page k is m_pages[k - 1]
+    // Each page's ticket as it was opened (empty for a new page) or last saved.
+    std::deque<TScheinBool> m_savedTickets;
     QTabWidget *m_pc1 = nullptr;
 };
 

@@ -312,10 +312,18 @@ void TFcopy::BSaveClick()
     // Bad lines are refused before the user names the series.
     if (refusedLines())
         return;
+    // The files written are the series' own names: the question about them is asked here.
     const QString path = dialogs().saveFileName(this, u"KENO-Schein-Datei(en) speichern"_s, dataFolder(),
-                                                u"KENO-Schein-Datei(en) (*.qtk)"_s);
-    if (!path.isEmpty())
-        saveSeries(path);
+                                                u"KENO-Schein-Datei(en) (*.qtk)"_s, ticketFileSuffix(),
+                                                UserDialogs::Replacing::CallerAsks);
+    if (path.isEmpty())
+        return;
+    const SeriesNeighbours neighbours = seriesNeighbours(path, int(m_model->lines().size()));
+    if (!neighbours.replaced.isEmpty()
+        && dialogs().question(this, seriesReplaceQuestion(neighbours)) != UserDialogs::Answer::Yes)
+        return;
+    if (saveSeries(path) && neighbours.replaced.isEmpty() && !neighbours.stale.isEmpty())
+        dialogs().information(this, staleSeriesFilesText(neighbours));
 }
 
 bool TFcopy::saveSeries(const QString &chosenPath)

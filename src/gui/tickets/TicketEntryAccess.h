@@ -22,4 +22,17 @@ public:
     virtual void tickNumber(int page, int field, int number) = 0;
 };
 
+// What ending the program needs of ticket entry: whether a page changed
+// since it was opened or saved, and saving such pages.
+class UnsavedTicketPages
+{
+public:
+    virtual ~UnsavedTicketPages() = default;
+
+    virtual bool hasUnsavedPages() const = 0;
+    // Shows each changed page in turn and saves it through its save dialog;
+    // false as soon as one stays unsaved (refused, cancelled or not written).
+    virtual bool saveUnsavedPages() = 0;
+};
+
 } // namespace vx

@@ -52,6 +52,23 @@ TEST(CliImportLines, WritesSixLinesPerFileAndNamesEachFile)
               Bytes(79).raw(0, {13, 23, 33, 43}).raw(10, {14, 24, 34, 44}).raw(60, {4, 4}).raw(66, {3, 3}).bytes());
 }
 
+// Scripts are not asked: the older Mai-1 and Mai-2 are replaced, and the
+// older Mai-3 that stays beside the new series is named on standard error.
+TEST(CliImportLines, ReplacesWithoutAskingAndNamesTheOlderFilesThatStay)
+{
+    test::TempDataFolder dir;
+    const QString in = dir.file(u"tipps.txt"_s);
+    ASSERT_TRUE(test::writeBytes(in, lines(7)));
+    for (const QString &name : {u"Mai-1.qtk"_s, u"Mai-2.qtk"_s, u"Mai-3.qtk"_s})
+        ASSERT_TRUE(test::writeBytes(dir.file(name), "alt"));
+    const test::CliResult r = runTool(importArgs(u"4"_s, u"1"_s, in, dir.file(u"Mai.qtk"_s)));
+    EXPECT_EQ(r.code, cli::ExitOk) << r.err.toStdString();
+    EXPECT_EQ(r.out, dir.file(u"Mai-1.qtk;6\n"_s) + dir.file(u"Mai-2.qtk;1\n"_s));
+    EXPECT_EQ(r.err, u"Mai-3.qtk aus einer älteren Reihe gleichen Namens bleibt neben der neuen Reihe stehen.\n"_s);
+    EXPECT_EQ(test::readBytes(dir.file(u"Mai-2.qtk"_s)), Bytes(79).raw(0, {7, 17, 27, 37}).u8(60, 4).u8(66, 1).bytes());
+    EXPECT_EQ(test::readBytes(dir.file(u"Mai-3.qtk"_s)), QByteArray("alt"));
+}
+
 // The window's reading: quotes, blanks, empty lines, the first T pieces.
 TEST(CliImportLines, ReadsLikeTheWindow)
 {

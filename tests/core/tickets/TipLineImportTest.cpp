@@ -303,6 +303,58 @@ TEST(TipLineSeries, SevenLinesGiveTwoFilesTheSecondWithOneField)
     EXPECT_EQ(test::readBytes(dir.file(u"Juni-2.qtk"_s)), Bytes(79).raw(0, {7, 27, 47}).u8(60, 3).u8(66, 1).bytes());
 }
 
+// Saving seven lines as "Mai" over an older series of three files and a
+// stray fifth: Mai-1 and Mai-2 are replaced, Mai-3 and Mai-5 would stay
+// beside the new series. Names that only look alike are no part of it.
+TEST(TipLineSeries, NeighboursAreTheReplacedFilesAndTheOlderOnesBeyond)
+{
+    test::TempDataFolder dir;
+    for (const QString &name : {u"Mai-1.qtk"_s, u"Mai-2.qtk"_s, u"Mai-3.qtk"_s, u"Mai-5.qtk"_s, u"Mai-05.qtk"_s,
+                                u"Mai-x.qtk"_s, u"Mai-4.txt"_s, u"Maike-6.qtk"_s, u"Mai-7.qtk.bak"_s, u"Mai.qtk"_s})
+        ASSERT_TRUE(test::writeBytes(dir.file(name), "alt"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"Mai-8.qtk"_s));
+
+    const SeriesNeighbours neighbours = seriesNeighbours(dir.file(u"Mai.qtk"_s), 7);
+    EXPECT_EQ(neighbours, (SeriesNeighbours{dir.file(u"Mai"_s), {1, 2}, {3, 5}}));
+    EXPECT_EQ(seriesReplaceQuestion(neighbours),
+              u"Mai-1.qtk … Mai-2.qtk gibt es schon. Ersetzen?\n\n"
+              u"Mai-3.qtk, Mai-5.qtk aus einer älteren Reihe gleichen Namens bleiben neben der neuen Reihe stehen."_s);
+
+    // Thirty lines fill five files: only Mai-4 is new, nothing stays beside.
+    EXPECT_EQ(seriesNeighbours(dir.file(u"Mai"_s), 30), (SeriesNeighbours{dir.file(u"Mai"_s), {1, 2, 3, 5}, {}}));
+    // A new name meets nothing.
+    const SeriesNeighbours fresh = seriesNeighbours(dir.file(u"Juni.qtk"_s), 7);
+    EXPECT_TRUE(fresh.replaced.isEmpty() && fresh.stale.isEmpty());
+    EXPECT_TRUE(seriesReplaceQuestion(fresh).isEmpty());
+    EXPECT_TRUE(staleSeriesFilesText(fresh).isEmpty());
+}
+
+TEST(TipLineSeries, NeighbourTextsNameRunsFromTheirFirstToTheirLastFile)
+{
+    const struct
+    {
+        QList<int> replaced;
+        QList<int> stale;
+        QString question;
+        QString staleText;
+    } cases[] = {
+        {{2}, {}, u"Mai-2.qtk gibt es schon. Ersetzen?"_s, {}},
+        {{1, 2, 3, 5}, {}, u"Mai-1.qtk … Mai-3.qtk, Mai-5.qtk gibt es schon. Ersetzen?"_s, {}},
+        {{}, {3}, {}, u"Mai-3.qtk aus einer älteren Reihe gleichen Namens bleibt neben der neuen Reihe stehen."_s},
+        {{1},
+         {2, 3, 4},
+         u"Mai-1.qtk gibt es schon. Ersetzen?\n\nMai-2.qtk … Mai-4.qtk aus einer älteren Reihe gleichen Namens "
+         u"bleiben neben der neuen Reihe stehen."_s,
+         u"Mai-2.qtk … Mai-4.qtk aus einer älteren Reihe gleichen Namens bleiben neben der neuen Reihe stehen."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.question.toStdString() + c.staleText.toStdString());
+        const SeriesNeighbours neighbours{u"/daten/Mai"_s, c.replaced, c.stale};
+        EXPECT_EQ(seriesReplaceQuestion(neighbours), c.question);
+        EXPECT_EQ(staleSeriesFilesText(neighbours), c.staleText);
+    }
+}
+
 // The numbers are stored in the order of the line, not sorted.
 TEST(TipLineSeries, NumbersKeepTheOrderOfTheLine)
 {

@@ -13,8 +13,10 @@
 #include "gui/evaluation/TFrFrame2.h"
 #include "gui/evaluation/TicketTableModel.h"
 #include "gui/support/WindowTestEnvironment.h"
+#include "gui/tickets/TFEingabe.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
+#include "tickets/TicketEntry.h"
 #include "tickets/TicketFile.h"
 
 #include <QAbstractItemModelTester>
@@ -677,6 +679,96 @@ private Q_SLOTS:
         QVERIFY(!m_window->findChild<QWidget *>(u"web1"_s));
         QVERIFY(child<QPushButton>(u"BAktuell"_s)->isEnabled());
         QVERIFY(m_window->isVisible());
+    }
+
+    // Ticket entry's changed pages: Abbrechen stays, Ja saves each through
+    // its dialog (a cancelled dialog stays), Nein ends without saving.
+    void quittingWithAnUnsavedTicketPageAsks()
+    {
+        writeHistory(3);
+        registerTicketEntryWindow();
+        openWindow();
+        auto *entry = qobject_cast<TFEingabe *>(WindowRouter::instance().create(WindowId::Eingabe));
+        QVERIFY(entry);
+        entry->BNeuClick();
+        QVERIFY(m_window->close()); // an empty page is no work
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+
+        m_window->show();
+        for (int n : {5, 6})
+            entry->tickNumber(1, 1, n);
+        entry->EMusterClick(entryBoxTag(1, 1, kFirstStakeItem));
+        const QString question = u"Es gibt ungespeicherte Spielscheine. Vor dem Beenden speichern?"_s;
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Cancel);
+        QVERIFY(!m_window->close());
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QCOMPARE(m_env->dialogs.messages[0].kind, test::ScriptedDialogs::Message::Question);
+        QCOMPARE(m_env->dialogs.messages[0].text, question);
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Yes); // and then the save dialog is cancelled
+        QVERIFY(!m_window->close());
+        QVERIFY(entry->hasUnsavedPages());
+
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Yes);
+        m_env->dialogs.nextFileNames({m_env->folder.file(u"Fünf und sechs"_s)});
+        QVERIFY(m_window->close());
+        TSchein saved;
+        QVERIFY(ScheinLesen(m_env->folder.file(u"Fünf und sechs.qtk"_s), saved));
+        QCOMPARE(usedFields(saved).size(), 1);
+        QCOMPARE(m_env->dialogs.messages.size(), 3);
+
+        m_window->show();
+        entry->tickNumber(1, 2, 7);
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::No);
+        QVERIFY(m_window->close());
+        QCOMPARE(m_env->dialogs.messages.size(), 4);
+        QCOMPARE(m_env->dialogs.messages.last().text, question);
+        QVERIFY(entry->hasUnsavedPages());
+    }
+
+    // A new draw shown with numbers marked: Ja saves it (or, incomplete,
+    // stays with the completion message), Nein ends without it.
+    void quittingWithAPendingNewDrawAsks()
+    {
+        writeHistory(3);
+        openWindow();
+        child<QPushButton>(u"BNeu"_s)->click();
+        QVERIFY(m_window->close()); // no numbers yet
+        m_window->show();
+        for (int n = 1; n <= 19; ++n)
+            m_window->BLot50UrClick(n);
+        const QString question = u"Die neuen Gewinnzahlen sind noch nicht gespeichert. Vor dem Beenden speichern?"_s;
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Cancel);
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QCOMPARE(m_env->dialogs.messages[0].text, question);
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Yes);
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_env->dialogs.messages.size(), 3);
+        QVERIFY(m_env->dialogs.messages[2].text.startsWith(u"Bitte komplettieren Sie zunächst Ihre Angaben."_s));
+        QVERIFY(m_window->newDrawPending());
+        QCOMPARE(recordsInFile(), 3);
+
+        m_window->BLot50UrClick(70);
+        child<QLineEdit>(u"Edit1"_s)->setText(u"70707"_s);
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Yes);
+        QVERIFY(m_window->close());
+        QCOMPARE(recordsInFile(), 4);
+        QVERIFY(!m_window->newDrawPending());
+
+        m_window->show();
+        child<QPushButton>(u"BNeu"_s)->click();
+        m_window->BLot50UrClick(9);
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::No);
+        QVERIFY(m_window->close());
+        QCOMPARE(m_env->dialogs.messages.size(), 5);
+        QCOMPARE(m_env->dialogs.messages.last().text, question);
+        QCOMPARE(recordsInFile(), 4);
+        // Another draw shown instead: the added one holds no numbers to lose.
+        m_window->show();
+        child<QComboBox>(u"Combo1"_s)->setCurrentIndex(0);
+        QVERIFY(m_window->close());
+        QCOMPARE(m_env->dialogs.messages.size(), 5);
     }
 
     void windowsNotBuiltYetAreDisabled()

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -75,6 +76,21 @@ private:
         for (int i = 0; i < l1->count(); ++i)
             names.append(l1->item(i)->text());
         return names;
+    }
+
+    void activate(QWidget *window) const
+    {
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY(window->isActiveWindow());
+    }
+
+    // Another window takes the focus and gives it back, as a dialog does.
+    void leaveAndComeBack() const
+    {
+        QWidget other;
+        other.show();
+        activate(&other);
+        activate(m_window.get());
     }
 
     void mark(int row) const
@@ -240,29 +256,73 @@ private Q_SLOTS:
         QCOMPARE(tips->generator().game(2).tipNumbers(), three);
     }
 
-    void closingAsksOnlyAfterAChangeSinceTheLastActivation()
+    // The window's own dialogs take the focus away and give it back: the
+    // question survives that, and Abbrechen, until the change is saved.
+    void closingAsksUntilTheChangeIsSaved()
     {
         startWith({});
-        QApplication::setActiveWindow(m_window.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        activate(m_window.get());
         child<QComboBox>(u"ComboTyp1"_s)->setFocus();
         QTRY_VERIFY(m_window->isChanged());
-        m_env->dialogs.nextAnswer(UserDialogs::Answer::No);
+        child<QComboBox>(u"ComboTyp1"_s)->setCurrentIndex(3);
+        const QString question = u"Die Einstellungen sind noch nicht gespeichert. Vor dem Schließen speichern?"_s;
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Cancel);
         QVERIFY(!m_window->close());
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_env->dialogs.messages.size(), 1);
-        QCOMPARE(m_env->dialogs.messages[0].text, u"Haben Sie alles gespeichert, was zu speichern ist?"_s);
+        QCOMPARE(m_env->dialogs.messages[0].text, question);
 
-        // Another window and back: the activation clears the flag.
-        QWidget other;
-        other.show();
-        QApplication::setActiveWindow(&other);
-        QTRY_VERIFY(other.isActiveWindow());
-        QApplication::setActiveWindow(m_window.get());
-        QTRY_VERIFY(m_window->isActiveWindow());
-        QVERIFY(!m_window->isChanged());
+        // Another window and back, as around every dialog: still changed.
+        leaveAndComeBack();
+        QVERIFY(m_window->isChanged());
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Yes);
+        QVERIFY(m_window->close());
+        QCOMPARE(m_env->dialogs.messages.size(), 2);
+        QCOMPARE(m_env->dialogs.messages[1].text, question);
+        TEinstellungen stored;
+        QVERIFY(EinstellungenLesen(m_env->folder.file(u"Einstellungen.vxo"_s), stored));
+        QCOMPARE(int(stored.ComboTyp[0]), 3);
+
+        m_window->show();
+        activate(m_window.get());
+        QVERIFY(m_window->close()); // saved: nothing to ask
+        QCOMPARE(m_env->dialogs.messages.size(), 2);
+    }
+
+    // A file added through the file dialog is a change; Nein discards it:
+    // the list and the record are as last saved, and the next close is quiet.
+    void anAddedFileIsAskedAboutAndNeinDiscardsIt()
+    {
+        const QString alpha = ticketFile(u"Alpha"_s);
+        startWith({alpha});
+        activate(m_window.get());
+        child<QCheckBox>(u"CBOpen"_s)->setChecked(false);
+        const TEinstellungen before = appState().settings;
+        m_env->dialogs.nextFileNames({ticketFile(u"Beta"_s)});
+        QTest::mouseClick(child<QPushButton>(u"BHinzu"_s), Qt::LeftButton);
+        leaveAndComeBack(); // the file dialog's focus coming back
+        QCOMPARE(listed(), (QStringList{u"Alpha"_s, u"Beta"_s}));
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::No);
         QVERIFY(m_window->close());
         QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QCOMPARE(listed(), QStringList{u"Alpha"_s});
+        QVERIFY(appState().settings == before);
+        QVERIFY(!QFile::exists(m_env->folder.file(u"Einstellungen.vxo"_s)));
+
+        m_window->show();
+        activate(m_window.get());
+        QVERIFY(m_window->close());
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+
+        // Removing an entry is a change too; a save that fails keeps it.
+        m_window->show();
+        mark(0);
+        m_window->BDelClick();
+        QVERIFY(QDir(m_env->folder.path()).mkdir(u"Einstellungen.vxo"_s));
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Yes);
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_env->dialogs.messages.size(), 3); // the question and the write error
+        QVERIFY(m_window->isChanged());
     }
 
     void modalFromTheMainWindowOnly()

@@ -3,6 +3,7 @@
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QList>
 #include <QStringList>
@@ -52,11 +53,25 @@ public:
         fileDialogFolders.append(folder);
         return takeFiles().value(0);
     }
-    QString saveFileName(QWidget *, const QString &, const QString &folder, const QString &) override
+    // As the real dialog: the default suffix completes a name without one,
+    // and an existing file of that name is asked about (a question answered
+    // with anything but Yes leaves the dialog cancelled).
+    QString saveFileName(QWidget *, const QString &, const QString &folder, const QString &,
+                         const QString &defaultSuffix, Replacing replacing) override
     {
         fileDialogFolders.append(folder);
-        return takeFiles().value(0);
+        QString name = takeFiles().value(0);
+        if (name.isEmpty())
+            return name;
+        if (!defaultSuffix.isEmpty() && QFileInfo(name).suffix().isEmpty())
+            name += u'.' + defaultSuffix;
+        if (replacing == Replacing::DialogAsks && QFileInfo::exists(name)
+            && question(nullptr, replaceQuestion(name)) != Answer::Yes)
+            return {};
+        return name;
     }
+    // The save dialog's question before it replaces a file.
+    static QString replaceQuestion(const QString &path) { return path + QStringLiteral(" gibt es schon. Ersetzen?"); }
 
 private:
     QStringList takeFiles()

@@ -318,6 +318,51 @@ private Q_SLOTS:
         QCOMPARE(m1()->toPlainText(), QString());
     }
 
+    // Seven lines saved as "Mai" over an older series of three: the window
+    // asks about Mai-1 and Mai-2 and says that Mai-3 stays beside them; the
+    // chosen name itself is never written and never asked about.
+    void savingOverAnOlderSeriesAsks()
+    {
+        openWindow();
+        for (const QString &name : {u"Mai.qtk"_s, u"Mai-1.qtk"_s, u"Mai-2.qtk"_s, u"Mai-3.qtk"_s})
+            QVERIFY(test::writeBytes(m_env->folder.file(name), "older"));
+        QString text;
+        for (int i = 1; i <= 7; ++i)
+            text += u"%1 %2\n"_s.arg(i).arg(i + 50);
+        readText(text, 2, 1);
+        const QString question = u"Mai-1.qtk … Mai-2.qtk gibt es schon. Ersetzen?\n\nMai-3.qtk aus einer älteren "
+                                 u"Reihe gleichen Namens bleibt neben der neuen Reihe stehen."_s;
+        for (UserDialogs::Answer answer : {UserDialogs::Answer::No, UserDialogs::Answer::Cancel}) {
+            m_env->dialogs.nextFileNames({m_env->folder.file(u"Mai"_s)});
+            m_env->dialogs.nextAnswer(answer);
+            button(u"BSave"_s)->click();
+            QCOMPARE(lastMessage(), question);
+            for (const QString &name : {u"Mai.qtk"_s, u"Mai-1.qtk"_s, u"Mai-2.qtk"_s, u"Mai-3.qtk"_s})
+                QCOMPARE(test::readBytes(m_env->folder.file(name)), QByteArray("older"));
+        }
+        m_env->dialogs.nextFileNames({m_env->folder.file(u"Mai"_s)});
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Yes);
+        button(u"BSave"_s)->click();
+        QCOMPARE(m_env->dialogs.messages.size(), 3);
+        QCOMPARE(test::readBytes(m_env->folder.file(u"Mai-2.qtk"_s)),
+                 Bytes(79).raw(0, {7, 57}).u8(60, 2).u8(66, 1).bytes());
+        for (const QString &name : {u"Mai.qtk"_s, u"Mai-3.qtk"_s})
+            QCOMPARE(test::readBytes(m_env->folder.file(name)), QByteArray("older"));
+
+        // Nothing replaced, an older file beyond: saved, then said.
+        QVERIFY(QFile::remove(m_env->folder.file(u"Mai-1.qtk"_s)));
+        readText(u"1 2"_s, 2, 1);
+        m_env->dialogs.nextFileNames({m_env->folder.file(u"Mai.qtk"_s)});
+        button(u"BSave"_s)->click();
+        QCOMPARE(m_env->dialogs.messages.size(), 4);
+        QCOMPARE(m_env->dialogs.messages.last().kind, Message::Information);
+        QCOMPARE(lastMessage(),
+                 u"Mai-2.qtk … Mai-3.qtk aus einer älteren Reihe gleichen Namens bleiben neben der "
+                 u"neuen Reihe stehen."_s);
+        QCOMPARE(test::readBytes(m_env->folder.file(u"Mai-1.qtk"_s)),
+                 Bytes(79).raw(0, {1, 2}).u8(60, 2).u8(66, 1).bytes());
+    }
+
     // File 3 cannot be written: the message says so, and every file is as
     // before the save (the player's older Mai-1.qtk stays).
     void aFailedWriteLeavesNoHalfSeries()
@@ -330,6 +375,7 @@ private Q_SLOTS:
         readText(text, 2, 1);
         QVERIFY(QDir(m_env->folder.path()).mkdir(u"Mai-3.qtk"_s));
         m_env->dialogs.nextFileNames({m_env->folder.file(u"Mai.qtk"_s)});
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Yes); // replace Mai-1.qtk
         button(u"BSave"_s)->click();
         QCOMPARE(lastMessage(),
                  u"Die Datei „"_s + m_env->folder.file(u"Mai-3.qtk"_s)

@@ -216,6 +216,71 @@ private Q_SLOTS:
         QCOMPARE(m_env->dialogs.fileDialogFolders.first(), dataFolder());
     }
 
+    // "Schein" typed in the dialog writes Schein.qtk: the dialog asks about
+    // that file, and "Nein" leaves it as it was.
+    void savingAsksBeforeReplacingTheFileReallyWritten()
+    {
+        const QString older = m_env->folder.file(u"Schein.qtk"_s);
+        QVERIFY(test::writeBytes(older, QByteArray(79, '\x07')));
+        openWindow();
+        m_window->BNeuClick();
+        for (int n : {1, 2})
+            click(1, 1, n);
+        click(1, 1, kStake2);
+
+        m_env->dialogs.nextFileNames({m_env->folder.file(u"Schein"_s)});
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::No);
+        QVERIFY(!m_window->BSaveClick(1));
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
+        QCOMPARE(m_env->dialogs.messages[0].text, test::ScriptedDialogs::replaceQuestion(older));
+        QCOMPARE(test::readBytes(older), QByteArray(79, '\x07'));
+        QVERIFY(!m_window->isPageSaved(1));
+
+        m_env->dialogs.nextFileNames({m_env->folder.file(u"Schein"_s)});
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::Yes);
+        QVERIFY(m_window->BSaveClick(1));
+        QCOMPARE(test::readBytes(older), test::Bytes(79).raw(0, {1, 2}).u8(60, 2).u8(66, 2).bytes());
+        QVERIFY(!QFile::exists(m_env->folder.file(u"Schein"_s)));
+    }
+
+    // A page counts as unsaved once it differs from what it was opened with
+    // or last saved as; undoing a change undoes that.
+    void pagesKnowWhetherTheyChangedSinceOpenedOrSaved()
+    {
+        const QString opened = m_env->folder.file(u"Alt.qtk"_s); // 8 and 9 in field 1 at 1 €
+        QVERIFY(test::writeBytes(opened, test::Bytes(79).raw(0, {8, 9}).u8(60, 2).u8(66, 1).bytes()));
+
+        openWindow();
+        m_window->BNeuClick();
+        m_env->dialogs.nextFileNames({opened});
+        m_window->BOpen2Click();
+        QVERIFY(!m_window->hasUnsavedPages()); // an empty page and an opened file
+        click(1, 1, 5);
+        QVERIFY(!m_window->isPageSaved(1) && m_window->isPageSaved(2));
+        click(1, 1, 5);
+        QVERIFY(!m_window->hasUnsavedPages());
+        pageChild<QCheckBox>(2, u"cbMitspiel"_s)->setChecked(true);
+        QVERIFY(!m_window->isPageSaved(2));
+        pageChild<QCheckBox>(2, u"cbMitspiel"_s)->setChecked(false);
+        QTest::keyClicks(pageChild<QLineEdit>(2, u"EPlus5"_s), u"4"_s);
+        QVERIFY(m_window->hasUnsavedPages());
+        QTest::keyClicks(pageChild<QLineEdit>(2, u"EPlus5"_s), u"4321"_s);
+
+        // Saving both: the first through its dialog, a cancelled dialog stops.
+        for (int item : {1, 2, kStake2})
+            click(1, 1, item);
+        m_env->dialogs.nextFileNames({m_env->folder.file(u"Eins"_s)});
+        QVERIFY(!m_window->saveUnsavedPages());
+        QVERIFY(m_window->isPageSaved(1) && !m_window->isPageSaved(2));
+        QCOMPARE(m_window->findChild<QTabWidget *>(u"PC1"_s)->currentIndex(), 1);
+        QVERIFY(m_window->isVisible());
+        m_env->dialogs.nextFileNames({m_env->folder.file(u"Zwei"_s)});
+        QVERIFY(m_window->saveUnsavedPages());
+        QVERIFY(!m_window->hasUnsavedPages());
+        QVERIFY(QFile::exists(m_env->folder.file(u"Eins.qtk"_s)) && QFile::exists(m_env->folder.file(u"Zwei.qtk"_s)));
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+    }
+
     void savedTicketIsEvaluatedInTheMainWindow()
     {
         // Draw 0 holds 1..20.
