@@ -108,8 +108,8 @@ void TFDruck::createToolbar()
 {
     QToolBar *bar = addWindowToolbar(this);
     addCloseButton(bar, this);
-    connect(addToolButton(bar, u"BFormatOpen"_s, u"document-open"_s, u"Scheinformat öffnen..."_s),
-            &QAction::triggered, this, &TFDruck::openFormatClick);
+    connect(addToolButton(bar, u"BFormatOpen"_s, u"document-open"_s, u"Scheinformat öffnen..."_s), &QAction::triggered,
+            this, &TFDruck::openFormatClick);
     connect(addToolButton(bar, u"BFormatSave"_s, u"document-save"_s, u"Scheinformat speichern..."_s),
             &QAction::triggered, this, &TFDruck::saveFormatClick);
     bar->addWidget(noteLabel(u" Datei "_s, bar, false));
@@ -137,7 +137,7 @@ QWidget *TFDruck::createLayoutColumn()
     layout->addWidget(new SvgPicture(u"ImgSchein"_s, u":/printing/slip-layout.svg"_s, column, 175), 0,
                       Qt::AlignHCenter);
     layout->addWidget(
-        noteLabel(u"Die A-Werte stehen für die x-y-Koordinaten ei- nes einzelnen Kästchen. Nur wenige "
+        noteLabel(u"Die A-Werte stehen für die x-y-Koordinaten eines einzelnen Kästchen. Nur wenige "
                   u"A1-Werte müssen rechts in die Tabellen eingetragen werden, der Rest wird entwickelt."_s,
                   column));
 
@@ -212,7 +212,7 @@ QWidget *TFDruck::createFieldColumn()
                                 u"ersten Tippfeldes einer Reihe anzugeben. Ansonsten reicht die x-Koordinate."_s,
                                 column));
     layout->addWidget(noteLabel(u"Sind die Tippfelder in zwei Reihen angeordnet, ist nur für das erste Tippfeld der "
-                                u"zweiten Reihe die y-Koordina- te für die Zahl 1 anzugeben."_s,
+                                u"zweiten Reihe die y-Koordinate für die Zahl 1 anzugeben."_s,
                                 column));
     layout->addWidget(noteLabel(u"Anschließend \"Automatisch ausfüllen\" klicken"_s, column));
 
@@ -304,7 +304,7 @@ QWidget *TFDruck::createTicketColumn()
     range->addWidget(noteLabel(u"bis Tippreihe:"_s, column, false), 1, 0);
     m_end = digitEdit(u"EEnde"_s, QString(), 4, column);
     range->addWidget(m_end, 1, 1);
-    range->addWidget(noteLabel(u"Benötigte Tipp- scheine:"_s, column, false), 2, 0);
+    range->addWidget(noteLabel(u"Benötigte Tippscheine:"_s, column, false), 2, 0);
     m_slipCount = noteLabel(QString(), column, false);
     m_slipCount->setObjectName(u"LAnzTs"_s);
     range->addWidget(m_slipCount, 2, 1);

@@ -361,6 +361,25 @@ private Q_SLOTS:
         QVERIFY(button(u"BAusdruck"_s)->isEnabled());
     }
 
+    // A file printer replaces its file with every job: the run is one job
+    // whatever cbFragen says, so the file holds every slip.
+    void aRunIntoAFileKeepsEverySlip()
+    {
+        openWindow();
+        savedFormat();
+        m_window->readTicket(ticketPath());
+        QVERIFY(child<QCheckBox>(u"cbFragen"_s)->isChecked());
+        m_printer->toFile = true;
+        m_env->dialogs.messages.clear();
+        m_env->dialogs.nextAnswer(Answer::Yes);
+        button(u"BAusdruck"_s)->click();
+        QCOMPARE(int(m_printer->jobs.size()), 1);
+        QCOMPARE(int(m_printer->jobs.front().pages.size()), 2);
+        QVERIFY(m_printer->allPages().first() != m_printer->allPages().last());
+        QVERIFY(messages().isEmpty());
+        QVERIFY(!button(u"BStop"_s)->isEnabled());
+    }
+
     void runWithoutQuestionsIsOneJobOfPages()
     {
         openWindow();
