@@ -80,6 +80,7 @@ SlipExtrasPanel::SlipExtrasPanel(QWidget *parent)
     auto *number = new QGroupBox(u"Tippschein-Nummern-Druck"_s, box);
     number->setObjectName(u"GBNummer"_s);
     auto *numberLayout = new QVBoxLayout(number);
+    numberLayout->setContentsMargins(6, 6, 6, 6);
     numberLayout->addWidget(noteLabel(u"Tippscheine werden beim Ausdrucken nummeriert. Die Nummer kann aufgedruckt "
                                       u"werden."_s,
                                       number));
@@ -97,8 +98,9 @@ SlipExtrasPanel::SlipExtrasPanel(QWidget *parent)
     numberRow->addWidget(m_startNumber);
     numberRow->addStretch();
     numberLayout->addLayout(numberRow);
-    numberLayout->addWidget(noteLabel(u"Farbe:"_s, number, false));
+    // The colour's caption beside its choices: the panel has no height to spare.
     auto *colourRow = new QHBoxLayout;
+    colourRow->addWidget(noteLabel(u"Farbe:"_s, number, false));
     m_black = new QRadioButton(u"dunkelblau"_s, number);
     m_black->setObjectName(u"cbBlack"_s);
     m_black->setChecked(true);

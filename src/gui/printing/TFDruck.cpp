@@ -289,12 +289,20 @@ QWidget *TFDruck::createTicketColumn()
     rows->setObjectName(u"GReihen"_s);
     rows->setModel(m_tipRows);
     setUpGrid(rows, kRowHeight);
-    rows->setColumnWidth(TipRowModel::ColLine, 34);
-    rows->setColumnWidth(TipRowModel::ColType, 28);
-    rows->setColumnWidth(TipRowModel::ColStake, 24);
+    // Every column as wide as its header at the program's fonts (no cell holds
+    // more digits than its header has characters), and the grid as wide as
+    // its columns: a cut would hide the tenth number.
+    setGridColumnWidth(rows, TipRowModel::ColLine, 34);
+    setGridColumnWidth(rows, TipRowModel::ColType, 28);
+    setGridColumnWidth(rows, TipRowModel::ColStake, 24);
     for (int c = TipRowModel::ColFirstNumber; c < TipRowModel::ColumnCount; ++c)
-        rows->setColumnWidth(c, 20);
-    rows->setFixedHeight(rows->horizontalHeader()->sizeHint().height() + kTicketFields * kRowHeight + 20);
+        setGridColumnWidth(rows, c, 20);
+    rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows->setFixedSize(rows->horizontalHeader()->length() + 2 * rows->frameWidth(),
+                       rows->horizontalHeader()->sizeHint().height() + kTicketFields * kRowHeight
+                           + 2 * rows->frameWidth());
+    column->setFixedWidth(qMax(column->width(), rows->width()));
     layout->addWidget(rows);
 
     auto *range = new QGridLayout;
