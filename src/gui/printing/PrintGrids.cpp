@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace vx {
@@ -21,7 +23,27 @@ namespace {
 
 const QColor kLabelColour(240, 240, 240);
 
-// Drops every key that types a character other than the allowed ones.
+// Whether every character of the text is a digit or one of the extra ones.
+bool onlyAllowed(const QString &text, const QString &extra)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [&extra](QChar c) { return (c >= u'0' && c <= u'9') || extra.contains(c); });
+}
+
+bool isEditingShortcut(const QKeyEvent &key)
+{
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+        if (key.matches(editing))
+            return true;
+    return false;
+}
+
+// Drops every key that types a character other than the allowed ones. Keys
+// that type nothing pass: the keys that end an edit and the editing
+// shortcuts (select all, copy, cut, undo). A paste takes the clipboard's
+// text without its surrounding blanks when the edit would hold it as typed;
+// anything else is refused whole, like a key outside the filter.
 class KeyFilter : public QObject
 {
 public:
@@ -37,32 +59,49 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && key->matches(QKeySequence::Paste)) {
+            paste(edit);
+            return true;
+        }
         const QString text = key->text();
-        if (text.isEmpty() || allowed(key->key(), text))
+        if (isEditingShortcut(*key) || std::none_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); })
+            || onlyAllowed(text, m_extra))
             return false;
         QApplication::beep();
         return true;
     }
 
 private:
-    bool allowed(int key, const QString &text) const
+    void paste(QLineEdit *edit) const
     {
-        switch (key) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-        case Qt::Key_Delete: return true;
-        default: break;
+        if (edit->isReadOnly())
+            return;
+        const QString pasted = systemServices().clipboardText().trimmed();
+        QString result = edit->text();
+        const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        result.replace(start, edit->selectedText().size(), pasted);
+        int end = start + int(pasted.size());
+        const QValidator *validator = edit->validator();
+        if (pasted.isEmpty() || !onlyAllowed(pasted, m_extra)
+            || (validator && validator->validate(result, end) == QValidator::Invalid)) {
+            QApplication::beep();
+            return;
         }
-        return std::all_of(text.begin(), text.end(),
-                           [this](QChar c) { return (c >= u'0' && c <= u'9') || m_extra.contains(c); });
+        edit->insert(pasted);
     }
 
     QString m_extra;
 };
+
+// What an edit of the filtered keys may hold, at most maxLength characters
+// (0: no limit). A longer text is refused whole rather than cut, which
+// would make a wrong number look right.
+QValidator *filteredText(const QString &extra, int maxLength, QObject *parent)
+{
+    const QString characters = u"[0-9"_s + QRegularExpression::escape(extra) + u"]"_s;
+    const QString count = maxLength > 0 ? u"{0,"_s + QString::number(maxLength) + u"}"_s : u"*"_s;
+    return new QRegularExpressionValidator(QRegularExpression(characters + count), parent);
+}
 
 } // namespace
 
@@ -236,15 +275,18 @@ QToolButton *helpButton(const QString &name, int context, QWidget *parent)
 void filterKeys(QWidget *widget, const QString &extra)
 {
     widget->installEventFilter(new KeyFilter(extra, widget));
+    // What comes in other ways (the context menu's paste) meets the same rule.
+    if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && !edit->validator())
+        edit->setValidator(filteredText(extra, 0, edit));
 }
 
 QLineEdit *digitEdit(const QString &name, const QString &text, int maxLength, QWidget *parent, const QString &extra)
 {
     auto *edit = new QLineEdit(text, parent);
     edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    const QString pattern = extra.isEmpty() ? u"[0-9]*"_s : u"[0-9"_s + QRegularExpression::escape(extra) + u"]*"_s;
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+    // The validator limits what the player types or pastes; a text the
+    // program sets (a loaded format) stays whole.
+    edit->setValidator(filteredText(extra, maxLength, edit));
     filterKeys(edit, extra);
     return edit;
 }

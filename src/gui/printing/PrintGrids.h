@@ -74,12 +74,14 @@ QLabel *redNote(const QString &text, QWidget *parent);
 // A small "?" button that opens the help at the context.
 QToolButton *helpButton(const QString &name, int context, QWidget *parent);
 
-// Which keys an edit or a grid cell takes: the digits, backspace and tab
-// always (and the keys that end an edit), plus `extra`. Every other key is
-// dropped with the system's beep.
+// Which keys an edit or a grid cell takes: the digits always, plus `extra`,
+// and every key that types nothing (backspace, tab, the keys that end an
+// edit, the editing shortcuts). Every other key is dropped with the
+// system's beep. A pasted text is taken when it holds only those characters
+// (blanks around it aside) and refused whole otherwise.
 void filterKeys(QWidget *widget, const QString &extra = {});
-// An edit with at most maxLength characters of the filtered keys; a paste
-// of other characters is refused as well.
+// An edit of the filtered keys that the player can fill with at most
+// maxLength characters, by typing or pasting.
 QLineEdit *digitEdit(const QString &name, const QString &text, int maxLength, QWidget *parent,
                      const QString &extra = {});
 

@@ -80,7 +80,8 @@ SlipExtrasPanel::SlipExtrasPanel(QWidget *parent)
     auto *number = new QGroupBox(u"Tippschein-Nummern-Druck"_s, box);
     number->setObjectName(u"GBNummer"_s);
     auto *numberLayout = new QVBoxLayout(number);
-    numberLayout->addWidget(noteLabel(u"Tippscheine werden beim Aus- drucken nummeriert. Die Nummer kann aufgedruckt "
+    numberLayout->setContentsMargins(6, 6, 6, 6);
+    numberLayout->addWidget(noteLabel(u"Tippscheine werden beim Ausdrucken nummeriert. Die Nummer kann aufgedruckt "
                                       u"werden."_s,
                                       number));
     auto *printRow = new QHBoxLayout;
@@ -97,8 +98,9 @@ SlipExtrasPanel::SlipExtrasPanel(QWidget *parent)
     numberRow->addWidget(m_startNumber);
     numberRow->addStretch();
     numberLayout->addLayout(numberRow);
-    numberLayout->addWidget(noteLabel(u"Farbe:"_s, number, false));
+    // The colour's caption beside its choices: the panel has no height to spare.
     auto *colourRow = new QHBoxLayout;
+    colourRow->addWidget(noteLabel(u"Farbe:"_s, number, false));
     m_black = new QRadioButton(u"dunkelblau"_s, number);
     m_black->setObjectName(u"cbBlack"_s);
     m_black->setChecked(true);
@@ -118,7 +120,7 @@ SlipExtrasPanel::SlipExtrasPanel(QWidget *parent)
     correction->setObjectName(u"GBKorrektur"_s);
     auto *corrLayout = new QGridLayout(correction);
     corrLayout->addWidget(
-        noteLabel(u"Minus rückt den Ausdruck horizon- tal nach links, vertikal nach oben."_s, correction), 0, 0, 1, 3);
+        noteLabel(u"Minus rückt den Ausdruck horizontal nach links, vertikal nach oben."_s, correction), 0, 0, 1, 3);
     corrLayout->addWidget(new SvgPicture(u"ImgRichtung"_s, u":/printing/directions.svg"_s, correction), 1, 0, 3, 1);
     corrLayout->addWidget(noteLabel(u"0,1 mm"_s, correction, false), 1, 1, 1, 2);
     m_horizontal = digitEdit(u"Ehori"_s, QString(), 4, correction, u"-"_s);

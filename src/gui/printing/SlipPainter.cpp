@@ -16,8 +16,11 @@ namespace vx {
 namespace {
 
 constexpr double kTenthsPerInch = 254.0;
-constexpr double kMarkHeight = 35.0;  // tenths of a millimetre
-constexpr double kLabelHeight = 20.0; // the test sheet's labels
+constexpr double kMarkHeight = 35.0; // tenths of a millimetre
+// The test sheet's labels: as high as room allows between these, and this
+// far from the ink of their mark.
+constexpr double kLabelHeights[] = {20.0, 17.0, 15.0, 14.0};
+constexpr double kLabelGap = 2.5;
 const QColor kNavy(0, 0, 128);
 const QColor kYellow(255, 255, 0);
 const QColor kLabelGrey(90, 90, 90);
@@ -85,20 +88,86 @@ bool paintSlip(QPainter &painter, const PageGeometry &geometry, const PlannedSli
     return true;
 }
 
+QList<PlacedTestBox> placeTestSheet(const PageGeometry &geometry, const QList<TestSheetBox> &boxes)
+{
+    const double scale = geometry.dotsPerInch / kTenthsPerInch;
+    const QFontMetricsF mark(markFont(geometry.dotsPerInch));
+    const QRectF markInk = mark.tightBoundingRect(u"x"_s).translated(0, mark.ascent());
+    const double gap = kLabelGap * scale;
+    struct LabelSize
+    {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    QList<LabelSize> sizes;
+    for (const double height : kLabelHeights) {
+        const QFont font = cellFont(height * scale, false);
+        sizes.append({font, QFontMetricsF(font)});
+    }
+
+    // Room kept clear around every other mark and label: a label is always
+    // nearer its own mark than any other, and never runs into the next one.
+    const double clearance = 1.2 * gap;
+    QList<PlacedTestBox> placed;
+    QList<QRectF> taken; // every mark's ink, then the labels as they are placed
+    for (const TestSheetBox &box : boxes) {
+        const QPointF corner = geometry.devicePoint(box.x, box.y);
+        placed.append({corner, markInk.translated(corner), box.label, {}, {}});
+        taken.append(placed.last().markInk.adjusted(-clearance, -clearance, clearance, clearance));
+    }
+    const auto isFree = [&taken](const QRectF &cell, qsizetype own) {
+        for (qsizetype i = 0; i < taken.size(); ++i)
+            if (i != own && taken.at(i).intersects(cell))
+                return false;
+        return true;
+    };
+    for (qsizetype own = 0; own < placed.size(); ++own) {
+        PlacedTestBox &box = placed[own];
+        const QRectF ink = box.markInk;
+        const auto cellAt = [&ink, gap](int side, const QSizeF &size) {
+            const double middle = ink.center().y() - size.height() / 2;
+            const double centre = ink.center().x() - size.width() / 2;
+            switch (side) {
+            case 0: return QRectF(QPointF(ink.right() + gap, middle), size);
+            case 1: return QRectF(QPointF(ink.left() - gap - size.width(), middle), size);
+            case 2: return QRectF(QPointF(centre, ink.top() - gap - size.height()), size);
+            default: return QRectF(QPointF(centre, ink.bottom() + gap), size);
+            }
+        };
+        const auto sizeOf = [&box](const LabelSize &size) {
+            return QSizeF(size.metrics.horizontalAdvance(box.label), size.metrics.height());
+        };
+        // Where no side has room even for the smallest letters: right of it.
+        box.labelFont = sizes.last().font;
+        box.labelCell = cellAt(0, sizeOf(sizes.last()));
+        bool found = false;
+        for (int side = 0; side < 4 && !found; ++side) {
+            for (const LabelSize &size : sizes) {
+                const QRectF cell = cellAt(side, sizeOf(size));
+                if (isFree(cell, own)) {
+                    box.labelFont = size.font;
+                    box.labelCell = cell;
+                    found = true;
+                    break;
+                }
+            }
+        }
+        taken.append(box.labelCell.adjusted(-gap, -gap, gap, gap));
+    }
+    return placed;
+}
+
 void paintTestSheet(QPainter &painter, const PageGeometry &geometry, const QList<TestSheetBox> &boxes)
 {
     painter.save();
     const QFont mark = markFont(geometry.dotsPerInch);
-    const QFont label = cellFont(kLabelHeight * geometry.dotsPerInch / kTenthsPerInch, false);
-    const double gap = QFontMetricsF(mark).horizontalAdvance(u"x "_s);
-    for (const TestSheetBox &box : boxes) {
-        const QPointF at = geometry.devicePoint(box.x, box.y);
+    for (const PlacedTestBox &box : placeTestSheet(geometry, boxes)) {
         painter.setFont(mark);
         painter.setPen(kNavy);
-        drawAtCellCorner(painter, at, u"x"_s);
-        painter.setFont(label);
+        drawAtCellCorner(painter, box.corner, u"x"_s);
+        painter.setFont(box.labelFont);
         painter.setPen(kLabelGrey);
-        drawAtCellCorner(painter, at + QPointF(gap, 0), box.label);
+        drawAtCellCorner(painter, box.labelCell.topLeft(), box.label);
     }
     painter.restore();
 }

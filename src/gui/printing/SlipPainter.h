@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 
 #include <functional>
 
@@ -47,6 +48,20 @@ bool paintSlip(QPainter &painter, const PageGeometry &geometry, const PlannedSli
 
 // Every slip on a page of its own of the device the painter is active on.
 void paintSlipPages(QPainter &painter, QPagedPaintDevice &device, const QList<PlannedSlip> &slips);
+
+// "Probedruck": where a box's mark and its label go on the device. The
+// label sits beside the mark's ink, clear of every other mark and label:
+// right of it where there is room, else left, above or below, in letters
+// between 2 mm and 1.4 mm high.
+struct PlacedTestBox
+{
+    QPointF corner; // the top left corner of the mark's character cell
+    QRectF markInk;
+    QString label;
+    QRectF labelCell; // the label's character cell
+    QFont labelFont;
+};
+QList<PlacedTestBox> placeTestSheet(const PageGeometry &geometry, const QList<TestSheetBox> &boxes);
 
 // "Probedruck": at every box a mark as the run would print it and, beside
 // it, its label in small grey letters.

@@ -21,6 +21,7 @@ QString slipCheckQuestion()
 RunEnd runSlipPrinting(SlipPrinter &printer, const QList<PlannedSlip> &slips, bool ask, QWidget *parent,
                        const std::function<bool()> &stopRequested)
 {
+    const bool askEach = ask && !printer.printsToFile();
     if (!printer.beginJob(slipJobTitle()))
         return RunEnd::PrinterRefused;
     qsizetype next = 0;
@@ -29,7 +30,7 @@ RunEnd runSlipPrinting(SlipPrinter &printer, const QList<PlannedSlip> &slips, bo
             printer.endJob();
             return RunEnd::Stopped;
         }
-        if (!ask) {
+        if (!askEach) {
             if (++next < slips.size()) {
                 QCoreApplication::processEvents();
                 printer.newPage();

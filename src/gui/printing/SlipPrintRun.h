@@ -26,7 +26,9 @@ QString slipCheckQuestion();
 // Prints the planned slips. With `ask` every slip is a print job of its own,
 // followed by the question: Yes goes on, No prints the slip again (the same
 // number), Cancel ends the run. Without it the run is one job with a page
-// per slip. Pending events run around each question and between pages, so
+// per slip, and so is a run into a file printer, whose every job would
+// replace the file of the one before (and whose slips nobody can look at
+// before the file is complete). Pending events run around each question and between pages, so
 // a stop (stopRequested) is taken at the next number mark.
 RunEnd runSlipPrinting(SlipPrinter &printer, const QList<PlannedSlip> &slips, bool ask, QWidget *parent,
                        const std::function<bool()> &stopRequested);

@@ -43,6 +43,7 @@ public:
     }
     QPainter *painter() override { return &m_painter; }
     PageGeometry geometry() const override { return pageGeometry(m_printer); }
+    bool printsToFile() const override { return !m_printer.outputFileName().isEmpty(); }
     void preview(QWidget *parent, const QList<PlannedSlip> &slips) override
     {
         QPrintPreviewDialog dialog(&m_printer, parent);

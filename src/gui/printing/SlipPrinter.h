@@ -27,6 +27,9 @@ public:
     virtual QPainter *painter() = 0;
     // Resolution and physical offsets of the chosen printer.
     virtual PageGeometry geometry() const = 0;
+    // Whether the chosen printer writes a file (a PDF) instead of paper:
+    // each print job replaces that file.
+    virtual bool printsToFile() const = 0;
     // "Seitenansicht": the slips as the chosen printer would print them,
     // one page each, in the system's print preview.
     virtual void preview(QWidget *parent, const QList<PlannedSlip> &slips) = 0;

@@ -137,7 +137,7 @@ QWidget *TFDruck::createLayoutColumn()
     layout->addWidget(new SvgPicture(u"ImgSchein"_s, u":/printing/slip-layout.svg"_s, column, 175), 0,
                       Qt::AlignHCenter);
     layout->addWidget(
-        noteLabel(u"Die A-Werte stehen für die x-y-Koordinaten ei- nes einzelnen Kästchen. Nur wenige "
+        noteLabel(u"Die A-Werte stehen für die x-y-Koordinaten eines einzelnen Kästchen. Nur wenige "
                   u"A1-Werte müssen rechts in die Tabellen eingetragen werden, der Rest wird entwickelt."_s,
                   column));
 
@@ -212,7 +212,7 @@ QWidget *TFDruck::createFieldColumn()
                                 u"ersten Tippfeldes einer Reihe anzugeben. Ansonsten reicht die x-Koordinate."_s,
                                 column));
     layout->addWidget(noteLabel(u"Sind die Tippfelder in zwei Reihen angeordnet, ist nur für das erste Tippfeld der "
-                                u"zweiten Reihe die y-Koordina- te für die Zahl 1 anzugeben."_s,
+                                u"zweiten Reihe die y-Koordinate für die Zahl 1 anzugeben."_s,
                                 column));
     layout->addWidget(noteLabel(u"Anschließend \"Automatisch ausfüllen\" klicken"_s, column));
 
@@ -289,12 +289,20 @@ QWidget *TFDruck::createTicketColumn()
     rows->setObjectName(u"GReihen"_s);
     rows->setModel(m_tipRows);
     setUpGrid(rows, kRowHeight);
-    rows->setColumnWidth(TipRowModel::ColLine, 34);
-    rows->setColumnWidth(TipRowModel::ColType, 28);
-    rows->setColumnWidth(TipRowModel::ColStake, 24);
+    // Every column as wide as its header at the program's fonts (no cell holds
+    // more digits than its header has characters), and the grid as wide as
+    // its columns: a cut would hide the tenth number.
+    setGridColumnWidth(rows, TipRowModel::ColLine, 34);
+    setGridColumnWidth(rows, TipRowModel::ColType, 28);
+    setGridColumnWidth(rows, TipRowModel::ColStake, 24);
     for (int c = TipRowModel::ColFirstNumber; c < TipRowModel::ColumnCount; ++c)
-        rows->setColumnWidth(c, 20);
-    rows->setFixedHeight(rows->horizontalHeader()->sizeHint().height() + kTicketFields * kRowHeight + 20);
+        setGridColumnWidth(rows, c, 20);
+    rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows->setFixedSize(rows->horizontalHeader()->length() + 2 * rows->frameWidth(),
+                       rows->horizontalHeader()->sizeHint().height() + kTicketFields * kRowHeight
+                           + 2 * rows->frameWidth());
+    column->setFixedWidth(qMax(column->width(), rows->width()));
     layout->addWidget(rows);
 
     auto *range = new QGridLayout;
@@ -304,7 +312,7 @@ QWidget *TFDruck::createTicketColumn()
     range->addWidget(noteLabel(u"bis Tippreihe:"_s, column, false), 1, 0);
     m_end = digitEdit(u"EEnde"_s, QString(), 4, column);
     range->addWidget(m_end, 1, 1);
-    range->addWidget(noteLabel(u"Benötigte Tipp- scheine:"_s, column, false), 2, 0);
+    range->addWidget(noteLabel(u"Benötigte Tippscheine:"_s, column, false), 2, 0);
     m_slipCount = noteLabel(QString(), column, false);
     m_slipCount->setObjectName(u"LAnzTs"_s);
     range->addWidget(m_slipCount, 2, 1);

@@ -17,11 +17,19 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTableView>
+#include <QValidator>
 #include <QtTest>
 
 #include <memory>
@@ -201,6 +209,123 @@ private Q_SLOTS:
         QCOMPARE(x->text(), u"99"_s);
     }
 
+    // The editing shortcuts pass the key filter; a paste takes a number whole
+    // (blanks around it aside) and refuses anything else whole.
+    void editingShortcutsAndPaste_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("B takes a number") << u"eAbstandh"_s << u"220"_s << u" 150\n"_s << u"150"_s;
+        QTest::newRow("B refuses letters") << u"eAbstandh"_s << u"220"_s << u"15a"_s << u"220"_s;
+        QTest::newRow("B refuses four digits") << u"eAbstandh"_s << u"220"_s << u"1500"_s << u"220"_s;
+        QTest::newRow("the correction takes a minus") << u"Ehori"_s << u"10"_s << u"-15"_s << u"-15"_s;
+        QTest::newRow("x= refuses a minus") << u"EZus111"_s << u"872"_s << u"-15"_s << u"872"_s;
+    }
+    void editingShortcutsAndPaste()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, start);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, after);
+        openWindow();
+        QLineEdit *e = edit(field);
+        e->setText(start);
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(e->selectedText(), start);
+        QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), start);
+        m_env->services.clipboard = clipboard;
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e->text(), after);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(e->text().isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), after);
+    }
+
+    // The cells of the field grids take the same keys and pastes as the edits.
+    void fieldGridCellsTakeAPastedNumberOnly()
+    {
+        openWindow();
+        auto *grid = m_window->fieldFrame(1)->findChild<QTableView *>(u"Gxy"_s);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto *cell = grid->findChild<QLineEdit *>();
+        QVERIFY(cell);
+        m_env->services.clipboard = u"12a"_s;
+        QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(cell->text().isEmpty());
+        m_env->services.clipboard = u"300"_s;
+        QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(cell->text(), u"300"_s);
+        // Whatever comes in past the keys meets the same rule.
+        QVERIFY(cell->validator());
+        QString letters = u"3a"_s;
+        int at = 2;
+        QCOMPARE(cell->validator()->validate(letters, at), QValidator::Invalid);
+    }
+
+    // Where a cut would hide a digit: every column of the line grid is as wide
+    // as its header (no cell has more digits), and the grid shows them all.
+    void theLineGridShowsEveryColumnWhole()
+    {
+        openWindow();
+        auto *grid = child<QTableView>(u"GReihen"_s);
+        const QFontMetrics header = grid->horizontalHeader()->fontMetrics();
+        const QFontMetrics cells = grid->fontMetrics();
+        for (int c = 0; c < TipRowModel::ColumnCount; ++c) {
+            const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(grid->columnWidth(c) >= header.horizontalAdvance(title) + 4, qPrintable(title));
+            QVERIFY2(grid->columnWidth(c) >= cells.horizontalAdvance(u"70"_s) + 4, qPrintable(title));
+        }
+        QVERIFY(grid->horizontalHeader()->length() <= grid->viewport()->width());
+    }
+
+    // Running text wraps where the label ends; no word is broken by a hyphen
+    // and a blank (a hyphen that stands for a word, "Horizontal- bzw.", stays).
+    void noForcedBreaksInTheTexts()
+    {
+        openWindow();
+        static const QRegularExpression forcedBreak(u"\\p{Ll}- (?!und |oder |bzw\\. )\\p{Ll}"_s);
+        QStringList texts;
+        for (QWidget *window : {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_window->detail())}) {
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                texts.append(label->text());
+            for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                texts.append(button->text());
+            for (const QGroupBox *box : window->findChildren<QGroupBox *>())
+                texts.append(box->title());
+        }
+        for (const QString &text : std::as_const(texts))
+            QVERIFY2(!forcedBreak.match(text).hasMatch(), qPrintable(text));
+    }
+
+    // A message box shown over the open print window has painted content:
+    // nothing of the print window covers or blanks a dialog.
+    void aBoxOverThePrintWindowHasPaintedContent()
+    {
+        openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QMessageBox box(QMessageBox::Information, productName(), u"Bitte markieren Sie 20 Zahlen."_s, QMessageBox::Ok,
+                        m_window.get());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCoreApplication::processEvents();
+        const QImage shot = box.screen()->grabWindow(box.winId()).toImage();
+        QCOMPARE(shot.size(), box.size() * box.devicePixelRatio());
+        int dark = 0;
+        int light = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                (qGray(shot.pixel(x, y)) < 100 ? dark : light) += 1;
+        // Mostly the light face of the box, with the dark ink of its text.
+        QVERIFY2(light > 4 * dark && dark > 0, qPrintable(u"%1 dark, %2 light"_s.arg(dark).arg(light)));
+    }
+
     void autoFillUndoAndClear()
     {
         openWindow();
@@ -359,6 +484,25 @@ private Q_SLOTS:
             QCOMPARE(pages.at(2), pages.at(1)); // No: the same slip with the same number
         QCOMPARE(button(u"BStop"_s)->isEnabled(), stopEnabled);
         QVERIFY(button(u"BAusdruck"_s)->isEnabled());
+    }
+
+    // A file printer replaces its file with every job: the run is one job
+    // whatever cbFragen says, so the file holds every slip.
+    void aRunIntoAFileKeepsEverySlip()
+    {
+        openWindow();
+        savedFormat();
+        m_window->readTicket(ticketPath());
+        QVERIFY(child<QCheckBox>(u"cbFragen"_s)->isChecked());
+        m_printer->toFile = true;
+        m_env->dialogs.messages.clear();
+        m_env->dialogs.nextAnswer(Answer::Yes);
+        button(u"BAusdruck"_s)->click();
+        QCOMPARE(int(m_printer->jobs.size()), 1);
+        QCOMPARE(int(m_printer->jobs.front().pages.size()), 2);
+        QVERIFY(m_printer->allPages().first() != m_printer->allPages().last());
+        QVERIFY(messages().isEmpty());
+        QVERIFY(!button(u"BStop"_s)->isEnabled());
     }
 
     void runWithoutQuestionsIsOneJobOfPages()

@@ -30,6 +30,9 @@ public:
     }
 
     bool acceptSetup = true;
+    // A printer into a file: like a PDF printer, every job replaces the
+    // pages of the job before.
+    bool toFile = false;
     int setups = 0;
     std::list<Job> jobs;
     QList<QList<PlannedSlip>> previews;
@@ -41,6 +44,8 @@ public:
     }
     bool beginJob(const QString &title) override
     {
+        if (toFile)
+            jobs.clear();
         jobs.push_back({title, {}});
         return newPage();
     }
@@ -60,6 +65,7 @@ public:
     }
     QPainter *painter() override { return &m_painter; }
     PageGeometry geometry() const override { return {double(kDpi), QPointF()}; }
+    bool printsToFile() const override { return toFile; }
     void preview(QWidget *, const QList<PlannedSlip> &slips) override { previews.append(slips); }
 
     // The pages of all jobs in order.

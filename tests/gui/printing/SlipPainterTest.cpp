@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
 
@@ -34,6 +37,39 @@ QRect ink(const QImage &image)
                 box |= QRect(x, y, 1, 1);
     }
     return box;
+}
+
+// The boxes of a "Probedruck" of five fields as a slip has them: numbers 3.7 mm
+// apart across and 4 mm down, the type rows "2" to "5" and "6" to "10" (one
+// box further left) 4 mm apart, the stakes 3.7 mm apart, the Plus 5 boxes
+// 3.6 mm apart.
+QList<TestSheetBox> slipSheet()
+{
+    QList<TestSheetBox> boxes;
+    for (int field = 0; field < 5; ++field) {
+        const int x1 = 300 + 500 * field;
+        for (int number = 1; number <= 70; ++number)
+            boxes.append({x1 + (number - 1) % 7 * 37, 500 + (number - 1) / 7 * 40, QString::number(number)});
+        for (int type = 2; type <= 10; ++type) {
+            const int x = type == 6 ? x1 + 60 : x1 + 100 + (type < 6 ? type - 2 : type - 7) * 40;
+            boxes.append({x, type < 6 ? 1500 : 1540, u"Typ "_s + QString::number(type)});
+        }
+        const int euros[] = {1, 2, 5, 10};
+        for (int code = 0; code < 4; ++code)
+            boxes.append({x1 + 300 + code * 37, 1800, QString::number(euros[code]) + u" €"_s});
+    }
+    boxes.append({872, 1982, u"Plus 5 ja"_s});
+    boxes.append({908, 1982, u"Plus 5 nein"_s});
+    boxes.append({402, 1982, u"Laufzeit"_s});
+    return boxes;
+}
+
+// How far apart two rectangles are (0 where they touch or overlap).
+double distance(const QRectF &a, const QRectF &b)
+{
+    const double dx = std::max({0.0, b.left() - a.right(), a.left() - b.right()});
+    const double dy = std::max({0.0, b.top() - a.bottom(), a.top() - b.bottom()});
+    return std::hypot(dx, dy);
 }
 
 } // namespace
@@ -99,6 +135,32 @@ private Q_SLOTS:
         painter.end();
         QCOMPARE(asked, 1);
         QVERIFY(ink(page).right() < 300 / 254.0 * kDpi);
+    }
+
+    // Each label of the test sheet is readable beside its own mark: no other
+    // mark or label covers it, no other mark is nearer, its letters are at
+    // least 1.4 mm high.
+    void testSheetLabelsStayClearOfEachOther()
+    {
+        const QList<TestSheetBox> boxes = slipSheet();
+        const QList<PlacedTestBox> placed = placeTestSheet(PageGeometry{kDpi, {}}, boxes);
+        QCOMPARE(placed.size(), boxes.size());
+        const double smallest = 14 / 254.0 * kDpi;
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            const PlacedTestBox &box = placed.at(i);
+            QCOMPARE(box.label, boxes.at(i).label);
+            QVERIFY2(box.labelCell.height() >= smallest - 1, qPrintable(box.label));
+            const double own = distance(box.labelCell, box.markInk);
+            for (qsizetype j = 0; j < placed.size(); ++j) {
+                if (j == i)
+                    continue;
+                const PlacedTestBox &other = placed.at(j);
+                const QString pair = box.label + u" / "_s + other.label;
+                QVERIFY2(!box.labelCell.intersects(other.labelCell), qPrintable(u"labels overlap: "_s + pair));
+                QVERIFY2(distance(box.labelCell, other.markInk) > own,
+                         qPrintable(u"label nearer to another mark: "_s + pair));
+            }
+        }
     }
 
     void yellowSlipNumber()
