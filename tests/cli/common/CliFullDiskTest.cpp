@@ -4,6 +4,7 @@
 #include "support/SlipFixtures.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
+#include "support/TicketFixtures.h"
 #include "tickets/TicketFile.h"
 
 #include <QDir>
@@ -18,16 +19,6 @@ namespace {
 QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-TSchein oneLine()
-{
-    TSchein t;
-    t.kenotyp[0] = 2;
-    t.einsatz[0] = 1;
-    t.Z[0] = 1;
-    t.Z[1] = 2;
-    return t;
 }
 
 } // namespace
@@ -48,7 +39,7 @@ TEST(CliFullDisk, EveryWriterKeepsTheOldFileAndFails)
     const QString format = inputs.file(u"Schein.vxdr"_s);
     ASSERT_TRUE(FormatSchreiben(format, test::namedSlipFormat()));
     const QString ticket = inputs.file(u"Eins.qtk"_s);
-    ASSERT_TRUE(ScheinSchreiben(ticket, oneLine()));
+    ASSERT_TRUE(ScheinSchreiben(ticket, test::oneLineTicket()));
 
     const QByteArray history = test::dailyHistoryBytes(200);
     const struct
@@ -62,7 +53,7 @@ TEST(CliFullDisk, EveryWriterKeepsTheOldFileAndFails)
         {"history import-csv", u"K.tpp"_s, history, {u"history"_s, u"import-csv"_s, csv, u"%1K.tpp"_s}},
         {"ticket import-lines",
          u"AUS-1.qtk"_s,
-         encodeTicket(oneLine()),
+         encodeTicket(test::oneLineTicket()),
          {u"ticket"_s, u"import-lines"_s, u"--type"_s, u"4"_s, u"--stake"_s, u"1"_s, tips, u"%1AUS.qtk"_s}},
         {"slip pdf",
          u"S.pdf"_s,

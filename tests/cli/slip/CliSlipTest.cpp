@@ -3,6 +3,7 @@
 #include "printing/SlipFormat.h"
 #include "support/SlipFixtures.h"
 #include "support/TestSupport.h"
+#include "support/TicketFixtures.h"
 #include "tickets/TicketFile.h"
 
 #include <QFile>
@@ -35,16 +36,11 @@ TDruckFormat namedFormat()
     return f;
 }
 
-// Six lines: line i has type 2, stake code 1 and the numbers i and i + 10.
+// The six lines, the last with stake code 4.
 TSchein sixLines(bool plus5)
 {
-    TSchein t;
-    for (int f = 0; f < kTicketFields; ++f) {
-        t.kenotyp[std::size_t(f)] = 2;
-        t.einsatz[std::size_t(f)] = f == 5 ? 4 : 1;
-        t.Z[std::size_t(10 * f)] = std::uint8_t(f + 1);
-        t.Z[std::size_t(10 * f + 1)] = std::uint8_t(f + 11);
-    }
+    TSchein t = test::sixLineTicket();
+    t.einsatz[5] = 4;
     t.mit = plus5 ? 1 : 0;
     return t;
 }

@@ -2,11 +2,9 @@
 
 #include "common/Messages.h"
 #include "draws/KenoRules.h"
+#include "support/TicketFixtures.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
-#include <initializer_list>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
@@ -30,33 +28,6 @@ TGewZahlen draw(int first, double day, const QString &plus5)
 std::vector<TGewZahlen> threeDraws()
 {
     return {draw(1, 44564.0, u"92345"_s), draw(11, 44565.0, u"12340"_s), draw(21, 44566.0, u"00000"_s)};
-}
-
-struct FieldSpec
-{
-    int field;
-    int type;
-    int stakeCode;
-    std::initializer_list<int> numbers;
-};
-
-TSchein ticket(std::initializer_list<FieldSpec> fields, const char *plus5 = "", std::uint8_t mit = 0)
-{
-    TSchein t;
-    for (const FieldSpec &f : fields) {
-        const std::size_t j = std::size_t(f.field - 1);
-        t.kenotyp[j] = std::uint8_t(f.type);
-        t.einsatz[j] = std::uint8_t(f.stakeCode);
-        std::size_t i = 0;
-        for (int n : f.numbers)
-            t.Z[j * 10 + i++] = std::uint8_t(n);
-    }
-    const std::size_t length = std::strlen(plus5);
-    t.plus[0] = std::uint8_t(length);
-    for (std::size_t i = 0; i < length; ++i)
-        t.plus[i + 1] = std::uint8_t(plus5[i]);
-    t.mit = mit;
-    return t;
 }
 
 EvaluationChoice single(int start, int activeTicket = 0)
@@ -84,7 +55,7 @@ TEST(TicketEvaluation, SingleDateShowsDateAndPlus5OnTheFirstRowOnly)
     // Field 1: 3 of 3 at 1 euro (16); field 3: 1 of 2 at 10 euro (nothing).
     // Plus 5 12345 against 92345: four final digits, 500 euro.
     const std::vector<EvaluationTicket> tickets
-        = {{ticket({{1, 3, 1, {1, 2, 3}}, {3, 2, 4, {5, 60}}}, "12345", 1), u"Montag"_s}};
+        = {{test::ticketOf({{1, 3, 1, {1, 2, 3}}, {3, 2, 4, {5, 60}}}, "12345", true), u"Montag"_s}};
     const EvaluationResult result = evaluateTickets(threeDraws(), tickets, single(0));
 
     ASSERT_TRUE(result.ok()) << result.message.toStdString();
@@ -117,7 +88,7 @@ TEST(TicketEvaluation, RangeCountsEachDrawsPlus5OnTheRowOfTheFirstUsedField)
 {
     // Field 1 unused. Field 2: 11, 12, 13, 70 at 2 euro; field 3: 1, 2 at 1 euro.
     const std::vector<EvaluationTicket> tickets
-        = {{ticket({{2, 4, 2, {11, 12, 13, 70}}, {3, 2, 1, {1, 2}}}, "12340", 1), u"Schein"_s}};
+        = {{test::ticketOf({{2, 4, 2, {11, 12, 13, 70}}, {3, 2, 1, {1, 2}}}, "12340", true), u"Schein"_s}};
     const EvaluationResult result = evaluateTickets(threeDraws(), tickets, range(0, 1));
 
     ASSERT_TRUE(result.ok());
@@ -141,7 +112,7 @@ TEST(TicketEvaluation, RangeCountsEachDrawsPlus5OnTheRowOfTheFirstUsedField)
 
 TEST(TicketEvaluation, BisWithStartEqualToEndIsOneDrawButNotASingleDateEvaluation)
 {
-    const std::vector<EvaluationTicket> tickets = {{ticket({{1, 2, 1, {11, 12}}}), u"A"_s}};
+    const std::vector<EvaluationTicket> tickets = {{test::ticketOf({{1, 2, 1, {11, 12}}}), u"A"_s}};
     const EvaluationResult result = evaluateTickets(threeDraws(), tickets, range(1, 1));
 
     ASSERT_TRUE(result.ok());
@@ -155,7 +126,7 @@ TEST(TicketEvaluation, BisWithStartEqualToEndIsOneDrawButNotASingleDateEvaluatio
 
 TEST(TicketEvaluation, RefusesWithTheRightMessageAndProducesNothing)
 {
-    const std::vector<EvaluationTicket> oneTicket = {{ticket({{1, 2, 1, {1, 2}}}), u"A"_s}};
+    const std::vector<EvaluationTicket> oneTicket = {{test::oneLineTicket(), u"A"_s}};
     struct Case
     {
         const char *what;
@@ -191,7 +162,7 @@ TEST(TicketEvaluation, RefusesWithTheRightMessageAndProducesNothing)
 
 TEST(TicketEvaluation, EndEntryIsIgnoredWithoutBis)
 {
-    const std::vector<EvaluationTicket> tickets = {{ticket({{1, 2, 1, {1, 2}}}), u"A"_s}};
+    const std::vector<EvaluationTicket> tickets = {{test::oneLineTicket(), u"A"_s}};
     const EvaluationResult result = evaluateTickets(threeDraws(), tickets, {2, 0, false, 0, false});
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.period.start, 2);
@@ -201,9 +172,9 @@ TEST(TicketEvaluation, EndEntryIsIgnoredWithoutBis)
 TEST(TicketEvaluation, EvaluatesTheActiveTicketOrAllInOrder)
 {
     const std::vector<EvaluationTicket> tickets = {
-        {ticket({{1, 2, 1, {1, 2}}}), u"Erster"_s},
-        {ticket({{1, 2, 1, {1, 2}}, {2, 2, 1, {3, 4}}}), u"Zweiter"_s},
-        {ticket({{1, 2, 1, {1, 2}}}), u"Dritter"_s},
+        {test::oneLineTicket(), u"Erster"_s},
+        {test::ticketOf({{1, 2, 1, {1, 2}}, {2, 2, 1, {3, 4}}}), u"Zweiter"_s},
+        {test::oneLineTicket(), u"Dritter"_s},
     };
     const EvaluationResult active = evaluateTickets(threeDraws(), tickets, range(0, 1, false, 1));
     ASSERT_EQ(active.tickets.size(), 1u);
@@ -239,7 +210,8 @@ TEST(TicketEvaluation, Plus5IsPaidOnlyToATicketThatPlaysWithFiveDigits)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<EvaluationTicket> tickets = {{ticket({{1, 2, 1, {69, 70}}}, c.number, c.mit), u"A"_s}};
+        const std::vector<EvaluationTicket> tickets
+            = {{test::ticketOf({{1, 2, 1, {69, 70}}}, c.number, c.mit != 0), u"A"_s}};
         const EvaluationResult result = evaluateTickets(threeDraws(), tickets, single(0));
         const ResultRow &row = result.tickets.at(0).rows.at(0);
         EXPECT_EQ(row.plus5, c.plus5);
@@ -251,7 +223,8 @@ TEST(TicketEvaluation, Plus5IsPaidOnlyToATicketThatPlaysWithFiveDigits)
 
 TEST(TicketEvaluation, TopWinIsGroupedAndInClassOne)
 {
-    const std::vector<EvaluationTicket> tickets = {{ticket({{1, 10, 4, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}}), u"A"_s}};
+    const std::vector<EvaluationTicket> tickets
+        = {{test::ticketOf({{1, 10, 4, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}}), u"A"_s}};
     const ResultRow row = evaluateTickets(threeDraws(), tickets, single(0)).tickets.at(0).rows.at(0);
     EXPECT_EQ(row.hits, 10);
     EXPECT_EQ(row.winnings, 1000000);
@@ -264,7 +237,8 @@ TEST(TicketEvaluation, RunningTotalGoesBeyondThirtyTwoBits)
 {
     // 3,000 draws each paying 1,000,000: the total no longer fits an int.
     const std::vector<TGewZahlen> draws(3000, draw(1, 44564.0, u"00000"_s));
-    const std::vector<EvaluationTicket> tickets = {{ticket({{1, 10, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}}), u"A"_s}};
+    const std::vector<EvaluationTicket> tickets
+        = {{test::ticketOf({{1, 10, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}}), u"A"_s}};
     const EvaluationResult result = evaluateTickets(draws, tickets, range(0, 2999));
     const ResultRow &last = result.tickets.at(0).rows.back();
     EXPECT_EQ(last.total, 3000000000LL);
@@ -276,10 +250,10 @@ TEST(TicketEvaluation, DamagedTicketValuesNeverPayAndNeverReachIntoTheNextField)
     // Field 1 claims type 12: only its own ten bytes 1..10 count (field 2's
     // block holds 11, 12 but is not in use). Field 3 has stake code 7,
     // field 4 numbers outside 1..70, field 5 type 1 (one number).
-    TSchein t = ticket({{1, 12, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                        {3, 10, 7, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                        {4, 3, 1, {0, 71, 255}},
-                        {5, 1, 4, {1}}});
+    TSchein t = test::ticketOf({{1, 12, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                                {3, 10, 7, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                                {4, 3, 1, {0, 71, 255}},
+                                {5, 1, 4, {1}}});
     t.Z[10] = 11;
     t.Z[11] = 12;
     std::vector<TGewZahlen> draws = threeDraws();
@@ -298,7 +272,8 @@ TEST(TicketEvaluation, DamagedTicketValuesNeverPayAndNeverReachIntoTheNextField)
         EXPECT_EQ(row.winClass, 0);
 
     // A ticket without any field in use gives an empty grid, Plus 5 included.
-    const EvaluationResult empty = evaluateTickets(draws, {{ticket({}, "92345", 1), u"leer"_s}}, range(0, 2));
+    const EvaluationResult empty
+        = evaluateTickets(draws, {{test::ticketOf({}, "92345", true), u"leer"_s}}, range(0, 2));
     ASSERT_EQ(empty.tickets.size(), 1u);
     EXPECT_TRUE(empty.tickets[0].rows.empty());
 }

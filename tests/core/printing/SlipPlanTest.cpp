@@ -2,6 +2,7 @@
 
 #include "PrintingTestData.h"
 #include "support/SlipFixtures.h"
+#include "support/TicketFixtures.h"
 
 #include <gtest/gtest.h>
 

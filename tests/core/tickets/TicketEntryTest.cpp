@@ -1,5 +1,6 @@
 #include "tickets/TicketEntry.h"
 
+#include "support/TicketFixtures.h"
 #include "tickets/TicketFile.h"
 
 #include <gtest/gtest.h>

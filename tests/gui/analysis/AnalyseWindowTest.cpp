@@ -9,6 +9,7 @@
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
+#include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "support/TestSupport.h"
 
@@ -102,12 +103,10 @@ private:
                 model, QAbstractItemModelTester::FailureReportingMode::QtTest));
     }
 
-    template <typename T> T *child(const QString &name) const
+    template <typename T>
+    T *child(const QString &name, std::source_location where = std::source_location::current()) const
     {
-        T *widget = m_window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no child %s", qPrintable(name));
-        return widget;
+        return test::child<T>(m_window.get(), name, where);
     }
 
     QString text(const QString &label) const { return child<QLabel>(label)->text(); }

@@ -11,6 +11,7 @@
 #include "gui/common/HelpWindow.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
+#include "gui/support/NamedChild.h"
 
 #include "cli/HistoryCsv.h"
 
@@ -31,6 +32,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
+using test::child;
 
 namespace {
 
@@ -76,14 +78,6 @@ private:
     TFStatistik1 *openStatistics()
     {
         return qobject_cast<TFStatistik1 *>(WindowRouter::instance().show(WindowId::Statistik1));
-    }
-
-    template <typename T> static T *child(QWidget *w, const QString &name)
-    {
-        T *c = w->findChild<T *>(name);
-        if (!c)
-            qFatal("no child %s", qPrintable(name));
-        return c;
     }
 
     static QString text(QWidget *w, const QString &label) { return child<QLabel>(w, label)->text(); }

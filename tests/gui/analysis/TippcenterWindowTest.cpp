@@ -11,6 +11,7 @@
 #include "gui/common/Colours.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
+#include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "settings/SettingsFile.h"
 
@@ -98,12 +99,10 @@ private:
         return m_window;
     }
 
-    template <typename T> T *child(const QString &name) const
+    template <typename T>
+    T *child(const QString &name, std::source_location where = std::source_location::current()) const
     {
-        T *widget = m_window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no child %s", qPrintable(name));
-        return widget;
+        return test::child<T>(m_window, name, where);
     }
 
     QComboBox *typeBox(int g) const { return child<QComboBox>(u"ComboTyp"_s + QString::number(g)); }

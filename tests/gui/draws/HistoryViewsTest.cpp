@@ -13,6 +13,7 @@
 #include "gui/draws/TFDetail1.h"
 #include "gui/draws/TFDetail2.h"
 #include "gui/evaluation/TFAuswertung.h"
+#include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
@@ -39,6 +40,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
+using test::child;
 using Message = vx::test::ScriptedDialogs::Message;
 using vx::test::drawOf;
 using vx::test::numbersFrom;
@@ -110,13 +112,6 @@ private:
     TFDetail1 *pattern() const
     {
         return qobject_cast<TFDetail1 *>(WindowRouter::instance().existing(WindowId::Detail1));
-    }
-    template <typename T> T *child(QWidget *window, const QString &name) const
-    {
-        T *widget = window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no child %s", qPrintable(name));
-        return widget;
     }
     QList<TFAbbild *> pictureWindows() const
     {

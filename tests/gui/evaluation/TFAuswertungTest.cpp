@@ -12,10 +12,12 @@
 #include "gui/evaluation/TFrFrame1.h"
 #include "gui/evaluation/TFrFrame2.h"
 #include "gui/evaluation/TicketTableModel.h"
+#include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "gui/tickets/TFEingabe.h"
 #include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
+#include "support/TicketFixtures.h"
 #include "tickets/TicketEntry.h"
 #include "tickets/TicketFile.h"
 
@@ -43,21 +45,10 @@ namespace {
 constexpr double kFirstDay = test::kFirstDrawDay;
 using test::steppedDraw;
 
-TSchein ticket(std::initializer_list<std::tuple<int, int, std::vector<int>>> fields, const char *plus = "12340",
-               bool mit = true)
+// The window's tickets play Plus 5 with 12340 unless told otherwise.
+TSchein ticket(std::initializer_list<test::TicketLine> lines, const char *plus5 = "12340")
 {
-    TSchein t;
-    for (const auto &[field, stake, numbers] : fields) {
-        t.kenotyp[std::size_t(field - 1)] = std::uint8_t(numbers.size());
-        t.einsatz[std::size_t(field - 1)] = std::uint8_t(stake);
-        for (std::size_t i = 0; i < numbers.size(); ++i)
-            t.Z[std::size_t(field - 1) * 10 + i] = std::uint8_t(numbers[i]);
-    }
-    t.plus[0] = std::uint8_t(qstrlen(plus));
-    for (int i = 0; plus[i]; ++i)
-        t.plus[std::size_t(i) + 1] = std::uint8_t(plus[i]);
-    t.mit = mit ? 1 : 0;
-    return t;
+    return test::ticketOf(lines, plus5, true);
 }
 
 // True when no cell of the grid is wider than its column.
@@ -111,7 +102,11 @@ private:
         m_window->show();
     }
 
-    template <typename T> T *child(const QString &name) const { return m_window->findChild<T *>(name); }
+    template <typename T>
+    T *child(const QString &name, std::source_location where = std::source_location::current()) const
+    {
+        return test::child<T>(m_window.get(), name, where);
+    }
 
     static QStringList tabTexts(const QTabWidget *pages)
     {
@@ -408,9 +403,10 @@ private Q_SLOTS:
     void threeTicketsOpenInDialogOrder()
     {
         writeHistory(2);
-        const QStringList files = {writeTicket(u"Alpha.qtk"_s, ticket({{1, 1, {1, 2}}})),
-                                   writeTicket(u"Beta.qtk"_s, ticket({{2, 2, {5, 6, 7}}})),
-                                   writeTicket(u"Gamma.qtk"_s, ticket({{1, 3, {9, 10}}, {3, 4, {11, 12, 13, 14}}}))};
+        const QStringList files
+            = {writeTicket(u"Alpha.qtk"_s, ticket({{1, 2, 1, {1, 2}}})),
+               writeTicket(u"Beta.qtk"_s, ticket({{2, 3, 2, {5, 6, 7}}})),
+               writeTicket(u"Gamma.qtk"_s, ticket({{1, 2, 3, {9, 10}}, {3, 4, 4, {11, 12, 13, 14}}}))};
         openWindow();
         QVERIFY(!child<QCheckBox>(u"CBAlle"_s)->isEnabled());
         m_env->dialogs.nextFileNames(files);
@@ -441,7 +437,7 @@ private Q_SLOTS:
     void unreadableTicketFileLeavesNoTab()
     {
         writeHistory(2);
-        const QString good = writeTicket(u"Gut.qtk"_s, ticket({{1, 1, {1, 2}}}));
+        const QString good = writeTicket(u"Gut.qtk"_s, ticket({{1, 2, 1, {1, 2}}}));
         const QString unreadable = m_env->folder.file(u"Ordner.qtk"_s);
         QVERIFY(QDir().mkdir(unreadable)); // a folder under a ticket file's name
         openWindow();
@@ -471,10 +467,11 @@ private Q_SLOTS:
     {
         writeHistory(3);
         // Draw 2 holds 3..22, Plus 5 "12342". Field 1: type 10, all ten drawn; field 3: type 6 with 6 hits.
-        const QString path = writeTicket(
-            u"Schein.qtk"_s,
-            ticket({{1, 4, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {3, 1, {13, 14, 15, 16, 17, 18}}, {4, 1, {60, 61}}},
-                   "02342"));
+        const QString path = writeTicket(u"Schein.qtk"_s,
+                                         ticket({{1, 10, 4, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                                                 {3, 6, 1, {13, 14, 15, 16, 17, 18}},
+                                                 {4, 2, 1, {60, 61}}},
+                                                "02342"));
         openWindow();
         m_window->SpielscheinOeffnen(path);
         child<QPushButton>(u"BAuswerten"_s)->click();
@@ -544,7 +541,7 @@ private Q_SLOTS:
         writeHistory(3);
         openWindow();
         child<QPushButton>(u"BAuswerten"_s)->click(); // nothing loaded
-        m_window->SpielscheinOeffnen(writeTicket(u"A.qtk"_s, ticket({{1, 1, {1, 2}}})));
+        m_window->SpielscheinOeffnen(writeTicket(u"A.qtk"_s, ticket({{1, 2, 1, {1, 2}}})));
         child<QCheckBox>(u"CBbis"_s)->setChecked(true);
         child<QComboBox>(u"Combo2"_s)->setCurrentIndex(0); // end before start
         child<QPushButton>(u"BAuswerten"_s)->click();
@@ -559,8 +556,8 @@ private Q_SLOTS:
     {
         writeHistory(2);
         openWindow();
-        m_window->SpielscheinOeffnen(writeTicket(u"A.qtk"_s, ticket({{1, 1, {1, 2}}})));
-        m_window->SpielscheinOeffnen(writeTicket(u"B.qtk"_s, ticket({{1, 1, {3, 4}}})));
+        m_window->SpielscheinOeffnen(writeTicket(u"A.qtk"_s, ticket({{1, 2, 1, {1, 2}}})));
+        m_window->SpielscheinOeffnen(writeTicket(u"B.qtk"_s, ticket({{1, 2, 1, {3, 4}}})));
         child<QTabWidget>(u"PC1"_s)->setCurrentIndex(0);
         child<QCheckBox>(u"CBAlle"_s)->setChecked(false);
         child<QPushButton>(u"BAuswerten"_s)->click();
@@ -575,11 +572,11 @@ private Q_SLOTS:
     void tabsTellTicketAndPeriodAndClose()
     {
         writeHistory(3);
-        const QString beta = writeTicket(u"Beta.qtk"_s, ticket({{1, 1, {5, 6, 7}}}));
+        const QString beta = writeTicket(u"Beta.qtk"_s, ticket({{1, 3, 1, {5, 6, 7}}}));
         openWindow();
-        m_window->SpielscheinOeffnen(writeTicket(u"Alpha.qtk"_s, ticket({{1, 1, {1, 2}}})));
+        m_window->SpielscheinOeffnen(writeTicket(u"Alpha.qtk"_s, ticket({{1, 2, 1, {1, 2}}})));
         m_window->SpielscheinOeffnen(beta);
-        m_window->SpielscheinOeffnen(writeTicket(u"Gamma.qtk"_s, ticket({{1, 1, {9, 10, 11, 12}}})));
+        m_window->SpielscheinOeffnen(writeTicket(u"Gamma.qtk"_s, ticket({{1, 4, 1, {9, 10, 11, 12}}})));
         auto *pc1 = child<QTabWidget>(u"PC1"_s);
         auto *pcf1 = child<QTabWidget>(u"PCF1"_s);
         child<QPushButton>(u"BAuswerten"_s)->click();
@@ -633,7 +630,7 @@ private Q_SLOTS:
     void settingsListOpensExistingTickets()
     {
         writeHistory(2);
-        const QString kept = writeTicket(u"Kept.qtk"_s, ticket({{1, 1, {1, 2}}}));
+        const QString kept = writeTicket(u"Kept.qtk"_s, ticket({{1, 2, 1, {1, 2}}}));
         test::Bytes record(3152);
         record.text(256, qPrintable(m_env->folder.file(u"Gone.qtk"_s))).text(512, qPrintable(kept));
         QVERIFY(test::writeBytes(m_env->folder.file(u"Einstellungen.vxo"_s), record));
@@ -654,7 +651,7 @@ private Q_SLOTS:
         QCOMPARE(m_env->dialogs.messages[1].text,
                  u"Für den Seiten-Aufruf muss eine Verbindung zum Internet bestehen."_s);
         QVERIFY(!m_window->findChild<QWidget *>(u"web1"_s));
-        QVERIFY(writeTicket(u"Demo.qtk"_s, ticket({{1, 1, {1, 2}}})).size() > 0);
+        QVERIFY(writeTicket(u"Demo.qtk"_s, ticket({{1, 2, 1, {1, 2}}})).size() > 0);
         child<QPushButton>(u"BDemo"_s)->click();
         QCOMPARE(child<QTabWidget>(u"PC1"_s)->tabText(0), u"Demo"_s);
     }

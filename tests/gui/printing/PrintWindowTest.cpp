@@ -71,12 +71,10 @@ private:
         m_window = std::make_unique<TFDruck>();
         m_window->show();
     }
-    template <typename T> T *child(const QString &name) const
+    template <typename T>
+    T *child(const QString &name, std::source_location where = std::source_location::current()) const
     {
-        T *widget = m_window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no child %s", qPrintable(name));
-        return widget;
+        return test::child<T>(m_window.get(), name, where);
     }
     QLineEdit *edit(const QString &name) const { return child<QLineEdit>(name); }
     QPushButton *button(const QString &name) const { return child<QPushButton>(name); }

@@ -9,6 +9,7 @@
 #include "gui/results/LinkPanel.h"
 #include "gui/results/TFGewinnzahlen.h"
 #include "gui/results/TFQlinks.h"
+#include "gui/support/NamedChild.h"
 #include "gui/support/TextFit.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "results/QuickLinks.h"
@@ -32,6 +33,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
+using test::child;
 using Message = vx::test::ScriptedDialogs::Message;
 
 namespace {
@@ -87,13 +89,6 @@ private:
         m_main->show();
     }
 
-    template <typename T> static T *child(const QWidget *window, const QString &name)
-    {
-        T *widget = window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no child %s", qPrintable(name));
-        return widget;
-    }
     template <typename T> T *capture(const QString &name) const { return child<T>(m_capture, name); }
     QPlainTextEdit *m1() const { return capture<QPlainTextEdit>(u"M1"_s); }
     QLineEdit *field(int n) const { return capture<QLineEdit>(u"ez"_s + QString::number(n)); }

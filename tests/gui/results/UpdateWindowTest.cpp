@@ -9,6 +9,7 @@
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/results/TFUpdate.h"
+#include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "results/UpdateServer.h"
 #include "settings/IniFile.h"
@@ -133,12 +134,10 @@ private:
         waitForCheck();
     }
 
-    template <typename T> T *child(const QString &name) const
+    template <typename T>
+    T *child(const QString &name, std::source_location where = std::source_location::current()) const
     {
-        T *widget = m_window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no child %s", qPrintable(name));
-        return widget;
+        return test::child<T>(m_window.get(), name, where);
     }
     QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
     QString status() const { return child<QLabel>(u"LCB1"_s)->text(); }

@@ -8,8 +8,10 @@
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/results/TFUpdate.h"
 #include "gui/settings/TFOptionen.h"
+#include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "support/DrawFixtures.h"
+#include "support/TicketFixtures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,12 +36,10 @@ private:
     std::unique_ptr<test::WindowTestEnvironment> m_env;
     std::unique_ptr<TFOptionen> m_window;
 
-    template <typename T> T *child(const QString &name) const
+    template <typename T>
+    T *child(const QString &name, std::source_location where = std::source_location::current()) const
     {
-        T *widget = m_window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no child %s", qPrintable(name));
-        return widget;
+        return test::child<T>(m_window.get(), name, where);
     }
 
     // A ticket file in the data folder; "missing" names one that is not written.
@@ -47,12 +47,7 @@ private:
     {
         const QString path = m_env->folder.file(name + u".qtk"_s);
         if (write) {
-            TSchein t;
-            t.kenotyp[0] = 2;
-            t.einsatz[0] = 1;
-            t.Z[0] = 1;
-            t.Z[1] = 2;
-            [&] { QVERIFY(ScheinSchreiben(path, t)); }();
+            [&] { QVERIFY(ScheinSchreiben(path, test::oneLineTicket())); }();
         }
         return path;
     }

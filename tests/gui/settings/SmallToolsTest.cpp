@@ -3,6 +3,7 @@
 #include "gui/settings/TFInfo.h"
 #include "gui/settings/TFKal.h"
 #include "gui/settings/TFNueberK.h"
+#include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 
 #include <QCalendarWidget>
@@ -16,6 +17,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
+using test::child;
 using Message = vx::test::ScriptedDialogs::Message;
 
 class SmallToolsTest : public QObject
@@ -24,14 +26,6 @@ class SmallToolsTest : public QObject
 
 private:
     std::unique_ptr<test::WindowTestEnvironment> m_env;
-
-    template <typename T> static T *child(QWidget *window, const QString &name)
-    {
-        T *widget = window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no child %s", qPrintable(name));
-        return widget;
-    }
 
 private Q_SLOTS:
     void init()

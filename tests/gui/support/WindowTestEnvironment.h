@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "gui/common/WindowRouter.h"
+#include "gui/support/NamedChild.h" // window tests look up their widgets by name
 #include "gui/support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 

@@ -1,5 +1,6 @@
 #include "app/Folders.h"
 #include "gui/common/WindowRouter.h"
+#include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "gui/tickets/TFcopy.h"
 #include "gui/tickets/TipLineGridModel.h"
@@ -50,12 +51,10 @@ private:
                                                               QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
-    template <typename T> T *child(const QString &name) const
+    template <typename T>
+    T *child(const QString &name, std::source_location where = std::source_location::current()) const
     {
-        T *widget = m_window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no child %s", qPrintable(name));
-        return widget;
+        return test::child<T>(m_window.get(), name, where);
     }
 
     QPlainTextEdit *m1() const { return child<QPlainTextEdit>(u"M1"_s); }

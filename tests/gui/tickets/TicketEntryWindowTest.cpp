@@ -9,6 +9,7 @@
 #include "gui/evaluation/ResultTableModel.h"
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/evaluation/TFrFrame2.h"
+#include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "gui/tickets/TicketFieldBox.h"
 #include "support/TestSupport.h"
@@ -42,10 +43,11 @@ private:
     std::unique_ptr<test::WindowTestEnvironment> m_env;
     std::unique_ptr<TFEingabe> m_window;
 
-    template <typename T> T *pageChild(int page, const QString &name) const
+    template <typename T>
+    T *pageChild(int page, const QString &name, std::source_location where = std::source_location::current()) const
     {
-        QWidget *tab = m_window->findChild<QWidget *>(u"TabE"_s + QString::number(page));
-        return tab ? tab->findChild<T *>(name) : nullptr;
+        return test::child<T>(test::child<QWidget>(m_window.get(), u"TabE"_s + QString::number(page), where), name,
+                              where);
     }
 
     // A real mouse click on a box, as the player makes it.
