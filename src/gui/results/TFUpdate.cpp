@@ -7,6 +7,7 @@
 #include "common/PrivateFolder.h"
 #include "common/SafeFile.h"
 #include "draws/DrawHistory.h"
+#include "draws/DrawHistoryStore.h"
 #include "results/CleanupScript.h"
 #include "results/DrawMerge.h"
 #include "results/UpdateServer.h"
@@ -416,8 +417,7 @@ void TFUpdate::GewinnzahlenHolen(std::function<void(const DrawFetch &)> answer)
             // written over with what was read of it.
             DrawHistory &history = appState().history;
             if (!history.complete) {
-                answer({false, kStatusIncompleteHistory,
-                        u"Die Ziehungshistorie wurde beim Start nicht vollständig gelesen."_s});
+                answer({false, kStatusIncompleteHistory, unreadHistoryMergeText()});
                 return;
             }
             const DrawMerge merge = mergeIntoHistoryFile(dataFilePath(historyFileName()), history.draws, bytes);
