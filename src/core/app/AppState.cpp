@@ -6,6 +6,11 @@ namespace {
 AppState *g_state = nullptr;
 }
 
+AppState::AppState()
+    : history(drawStore.m_history)
+{
+}
+
 AppState &appState()
 {
     if (!g_state)

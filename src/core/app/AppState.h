@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draws/DrawHistory.h"
+#include "draws/DrawHistoryStore.h"
 #include "draws/NumberSet.h"
 #include "settings/SettingsRecord.h"
 #include "tickets/TicketRecord.h"
@@ -15,7 +16,12 @@ namespace vx {
 // window is created, released at exit.
 struct AppState
 {
-    DrawHistory history;
+    AppState();
+
+    // The one owner of the draws; `history` is its history for the code
+    // that still reads and writes the draws here.
+    DrawHistoryStore drawStore;
+    DrawHistory &history;
     PeriodSets period;         // last builder wins
     int periodStartIndex = -1; // main window's period choice
     int periodEndIndex = -1;

@@ -64,6 +64,10 @@ Q_SIGNALS:
     void historyReplaced();
 
 private:
+    // The shared state hands the history to the code that has not moved
+    // onto the store yet.
+    friend struct AppState;
+
     void rebuildTables();
 
     QString m_path;

@@ -84,9 +84,8 @@ TFAuswertung::TFAuswertung(TFStart *startWindow, QWidget *parent)
     columns->addWidget(createTicketGroup(), 1);
     setCentralWidget(central);
 
-    AppState &state = appState();
     QString error;
-    if (!loadDrawHistory(historyPath(), state.history, &error))
+    if (!appState().drawStore.load(historyPath(), &error))
         dialogs().error(this, error);
     if (m_start)
         m_start->showContinueButton(this);
