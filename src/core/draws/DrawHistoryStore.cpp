@@ -38,13 +38,9 @@ DrawSave DrawHistoryStore::saveDraw(int index, const NumberSet &numbers, const Q
     const DrawSave saved = vx::saveDraw(m_path, m_history.draws, m_pending, index, numbers, plus5);
     switch (saved.outcome) {
     case DrawSaveOutcome::Refused: break;
-    case DrawSaveOutcome::Corrected:
-        rebuildTables();
-        Q_EMIT drawChanged(index);
-        break;
+    case DrawSaveOutcome::Corrected: Q_EMIT drawChanged(index); break;
     case DrawSaveOutcome::Appended:
         m_pending.reset();
-        rebuildTables();
         Q_EMIT drawsAppended(before, 1);
         Q_EMIT pendingChanged();
         break;
@@ -60,7 +56,6 @@ DrawMerge DrawHistoryStore::mergeDownloaded(const QByteArray &downloaded)
     const DrawMerge merge = mergeIntoHistoryFile(m_path, m_history.draws, downloaded);
     if (merge.outcome != DrawMerge::Outcome::Merged)
         return merge;
-    rebuildTables();
     // The new draw that is being entered follows the newest stored draw.
     const bool redated = m_pending && !m_history.isEmpty() && m_pending->datum != m_history.draws.back().datum + 1;
     if (redated)
@@ -69,12 +64,6 @@ DrawMerge DrawHistoryStore::mergeDownloaded(const QByteArray &downloaded)
     if (redated)
         Q_EMIT pendingChanged();
     return merge;
-}
-
-void DrawHistoryStore::rebuildTables()
-{
-    MengenBilden(m_history);
-    ZahlenSortieren(m_history);
 }
 
 QString unreadHistoryMergeText()

@@ -20,7 +20,9 @@ namespace vx {
 //   pendingChanged()            - the new draw came, went or was re-dated,
 //   historyReplaced()           - a new file was loaded.
 // A change that could not be written to the history file changes nothing and
-// announces nothing.
+// announces nothing. The tables derived from the draws (number sets, sorted
+// draws, repeaters) are built when the file is loaded and stay so until the
+// next load: saved and merged draws are not in them.
 class DrawHistoryStore : public QObject
 {
     Q_OBJECT
@@ -67,8 +69,6 @@ private:
     // The shared state hands the history to the code that has not moved
     // onto the store yet.
     friend struct AppState;
-
-    void rebuildTables();
 
     QString m_path;
     DrawHistory m_history;

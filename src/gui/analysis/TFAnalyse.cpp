@@ -8,6 +8,7 @@
 #include "common/GermanFormat.h"
 #include "common/Messages.h"
 #include "draws/DrawHistory.h"
+#include "draws/DrawHistoryStore.h"
 
 #include "gui/analysis/AnalyseNumberField.h"
 #include "gui/analysis/AnalyseRankingModel.h"
@@ -23,7 +24,6 @@
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WebPages.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -117,8 +117,7 @@ TFAnalyse::TFAnalyse(QWidget *parent)
     });
     connect(m_rankingRun, &BackgroundRun::ended, this,
             [this](bool completed) { Q_EMIT rankingEnded(completed && m_rankingCompleted); });
-    if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung)))
-        connect(main, &TFAuswertung::drawDateAppended, this, &TFAnalyse::drawDateAppended);
+    connect(&appState().drawStore, &DrawHistoryStore::drawsAppended, this, &TFAnalyse::drawDateAppended);
 
     const QSize hint = sizeHint();
     resize(qMax(left->width() + 606, hint.width()), qMax(600 + menuBar()->sizeHint().height(), hint.height()));

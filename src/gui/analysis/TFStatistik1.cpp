@@ -3,7 +3,9 @@
 #include "analysis/AnalysisSupport.h"
 #include "app/AppConstants.h"
 #include "app/AppState.h"
+#include "common/GermanFormat.h"
 #include "draws/DrawHistory.h"
+#include "draws/DrawHistoryStore.h"
 
 #include "gui/analysis/ScatterLegend.h"
 #include "gui/analysis/StatisticsGridModel.h"
@@ -13,7 +15,6 @@
 #include "gui/common/Routing.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -102,7 +103,7 @@ TFStatistik1::TFStatistik1(QWidget *parent)
     connect(m_bCharts, &QPushButton::clicked, this, &TFStatistik1::BChartsClick);
     connect(m_fromDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_start = index; });
     connect(m_toDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_end = index; });
-    connectToMainWindow();
+    followDrawHistory();
 
     refillPeriodLists();
     if (m_start < m_end)
@@ -196,10 +197,13 @@ QWidget *TFStatistik1::createViewGroup()
     return group;
 }
 
-void TFStatistik1::connectToMainWindow()
+void TFStatistik1::followDrawHistory()
 {
-    if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung)))
-        connect(main, &TFAuswertung::drawDateAppended, this, &TFStatistik1::appendPeriodEndDate);
+    const DrawHistoryStore &store = appState().drawStore;
+    connect(&store, &DrawHistoryStore::drawsAppended, this, [this, &store](int first, int count) {
+        for (int i = first; i < first + count; ++i)
+            appendPeriodEndDate(dateText(store.draws()[std::size_t(i)].datum));
+    });
 }
 
 void TFStatistik1::refillPeriodLists()

@@ -57,7 +57,7 @@ private:
     QWidget *createNumberPanel();
     QWidget *createPeriodGroup();
     QWidget *createViewGroup();
-    void connectToMainWindow();
+    void followDrawHistory();
 
     int m_start = 0;
     int m_end = -1;

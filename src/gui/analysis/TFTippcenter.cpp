@@ -4,8 +4,10 @@
 #include "analysis/CombinationSearch.h"
 #include "app/AppConstants.h"
 #include "app/AppState.h"
+#include "common/GermanFormat.h"
 #include "common/Messages.h"
 #include "draws/DrawHistory.h"
+#include "draws/DrawHistoryStore.h"
 #include "settings/SettingsFile.h"
 
 #include "gui/analysis/DrawListModel.h"
@@ -17,7 +19,6 @@
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
 #include "gui/tickets/TicketEntryAccess.h"
 
 #include <QCheckBox>
@@ -115,8 +116,11 @@ TFTippcenter::TFTippcenter(QWidget *parent)
     if (m_end >= 0)
         showFrequencies(0, m_end);
 
-    if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung)))
-        connect(main, &TFAuswertung::drawDateAppended, this, &TFTippcenter::appendDrawDate);
+    const DrawHistoryStore &store = appState().drawStore;
+    connect(&store, &DrawHistoryStore::drawsAppended, this, [this, &store](int first, int count) {
+        for (int i = first; i < first + count; ++i)
+            appendDrawDate(dateText(store.draws()[std::size_t(i)].datum));
+    });
     auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
 

@@ -37,6 +37,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -84,9 +85,11 @@ TFAuswertung::TFAuswertung(TFStart *startWindow, QWidget *parent)
     columns->addWidget(createTicketGroup(), 1);
     setCentralWidget(central);
 
+    DrawHistoryStore &store = appState().drawStore;
     QString error;
-    if (!appState().drawStore.load(historyPath(), &error))
+    if (!store.load(historyPath(), &error))
         dialogs().error(this, error);
+    connect(&store, &DrawHistoryStore::drawsAppended, this, &TFAuswertung::drawsAppended);
     if (m_start)
         m_start->showContinueButton(this);
     loadSettingsAndTickets();
@@ -442,10 +445,15 @@ bool TFAuswertung::unsavedWorkSettled()
                         });
 }
 
+bool TFAuswertung::newDrawPending() const
+{
+    return appState().drawStore.hasPendingDraw();
+}
+
 bool TFAuswertung::newDrawHasNumbers() const
 {
     // The added draw is the last entry of Combo1 while it is pending.
-    return m_pendingDraw && m_drawDate->currentIndex() == m_drawDate->count() - 1 && m_field->markedCount() > 0;
+    return newDrawPending() && m_drawDate->currentIndex() == m_drawDate->count() - 1 && m_field->markedCount() > 0;
 }
 
 void TFAuswertung::DatumslistenAktualisieren()
@@ -457,13 +465,44 @@ void TFAuswertung::DatumslistenAktualisieren()
     const int last = int(dates.size()) - 1;
     m_fromDate->setCurrentIndex(last);
     m_toDate->setCurrentIndex(last);
-    // A new draw still pending follows the newest draw the history now holds.
-    if (m_pendingDraw) {
-        if (!draws.empty())
-            m_pendingDraw->datum = draws.back().datum + 1;
-        m_drawDate->addItem(dateText(m_pendingDraw->datum));
-    }
+    if (const std::optional<TGewZahlen> &pending = appState().drawStore.pendingDraw())
+        m_drawDate->addItem(dateText(pending->datum));
     m_drawDate->setCurrentIndex(m_drawDate->count() - 1); // shows the draw
+}
+
+void TFAuswertung::drawsAppended(int first, int count)
+{
+    const DrawHistoryStore &store = appState().drawStore;
+    QStringList dates;
+    for (int i = first; i < first + count; ++i)
+        dates.append(dateText(store.draws()[std::size_t(i)].datum));
+    for (QComboBox *box : {m_fromDate, m_toDate}) {
+        box->addItems(dates);
+        box->setCurrentIndex(box->count() - 1);
+    }
+    // Combo1 holds the stored draws before `first`, then the new draw's row
+    // if one was pending.
+    const bool pendingRowShown = m_drawDate->count() > first;
+    if (!pendingRowShown) {
+        m_drawDate->addItems(dates);
+        m_drawDate->setCurrentIndex(m_drawDate->count() - 1); // shows the newest draw
+        return;
+    }
+    if (!store.hasPendingDraw())
+        return; // the new draw was saved: its row now stands for the stored draw
+    // Draws from outside go before the new draw, which follows the newest of
+    // them; shown, it keeps the player's marks.
+    const int pendingRow = m_drawDate->count() - 1;
+    const bool pendingShown = m_drawDate->currentIndex() == pendingRow;
+    {
+        const QSignalBlocker block(m_drawDate);
+        m_drawDate->insertItems(first, dates);
+        m_drawDate->setItemText(m_drawDate->count() - 1, dateText(store.pendingDraw()->datum));
+    }
+    if (pendingShown)
+        Q_EMIT shownDrawChanged(m_drawDate->currentText());
+    else
+        m_drawDate->setCurrentIndex(m_drawDate->count() - 1);
 }
 
 // --- Number field ---------------------------------------------------------
@@ -489,12 +528,13 @@ void TFAuswertung::BDel2Click()
 
 void TFAuswertung::showDraw(int index)
 {
-    const std::vector<TGewZahlen> &draws = appState().history.draws;
+    const DrawHistoryStore &store = appState().drawStore;
+    const std::vector<TGewZahlen> &draws = store.draws();
     const TGewZahlen *draw = nullptr;
     if (index >= 0 && std::size_t(index) < draws.size())
         draw = &draws[std::size_t(index)];
-    else if (m_pendingDraw && std::size_t(index) == draws.size())
-        draw = &*m_pendingDraw;
+    else if (store.hasPendingDraw() && std::size_t(index) == draws.size())
+        draw = &*store.pendingDraw();
     if (draw) {
         Image1Click();
         for (std::uint8_t n : draw->GZ)
@@ -510,41 +550,28 @@ void TFAuswertung::showDraw(int index)
 
 void TFAuswertung::BNeuClick()
 {
-    const NewDraw added = startNewDraw(appState().history.draws, newDrawPending(), daysFromDate(today()));
+    const NewDraw added = appState().drawStore.startNewDraw(daysFromDate(today()));
     if (!added.draw) {
         dialogs().error(this, added.message);
         return;
     }
     Image1Click();
     m_edit1->clear();
-    m_pendingDraw = added.draw;
     m_drawDate->addItem(dateText(added.draw->datum));
     m_drawDate->setCurrentIndex(m_drawDate->count() - 1);
 }
 
 void TFAuswertung::BSave1Click()
 {
-    if (!appState().history.complete) {
-        dialogs().error(this, unreadHistoryMessage());
-        return;
-    }
-    std::vector<TGewZahlen> &draws = appState().history.draws;
-    const DrawSave saved
-        = saveDraw(historyPath(), draws, m_pendingDraw, m_drawDate->currentIndex(), m_field->marked(), m_edit1->text());
+    DrawHistoryStore &store = appState().drawStore;
+    const DrawSave saved = store.saveDraw(m_drawDate->currentIndex(), m_field->marked(), m_edit1->text());
     if (saved.outcome == DrawSaveOutcome::Refused) {
         if (!saved.message.isEmpty())
             dialogs().error(this, saved.message);
         return;
     }
-    if (saved.outcome == DrawSaveOutcome::Appended) {
-        m_pendingDraw.reset();
-        const QString date = dateText(draws.back().datum);
-        for (QComboBox *box : {m_fromDate, m_toDate}) {
-            box->addItem(date);
-            box->setCurrentIndex(box->count() - 1);
-        }
-        Q_EMIT drawDateAppended(date);
-    }
+    if (saved.outcome == DrawSaveOutcome::Appended)
+        Q_EMIT drawDateAppended(dateText(store.draws().back().datum));
 }
 
 // --- Tickets ----------------------------------------------------------------

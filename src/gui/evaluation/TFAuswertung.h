@@ -64,12 +64,12 @@ public:
     void BAktuellClick();
 
     NumberField *numberField() const { return m_field; }
-    bool newDrawPending() const { return m_pendingDraw.has_value(); }
+    bool newDrawPending() const;
     // A draw added with "Neue Zahlen" is shown with numbers marked and not saved yet.
     bool newDrawHasNumbers() const;
 
 Q_SIGNALS:
-    // A draw added with "Neue Zahlen" was saved: its date joins the period lists.
+    // A draw added with "Neue Zahlen" was saved (the other windows follow the store).
     void drawDateAppended(const QString &dateText);
     // The draw on the number field changed ("Gewinnzahlen gelten für den " + date).
     void shownDrawChanged(const QString &dateText);
@@ -94,12 +94,11 @@ private:
     // The page cannot be shown here: asks whether to open it in the default browser.
     void offerDefaultBrowser(const QUrl &page);
     QString historyPath() const;
+    // New draws joined the history (saved here or merged by the update).
+    void drawsAppended(int first, int count);
 
     TFStart *m_start;
     bool m_shownOnce = false;
-    // The draw added with "Neue Zahlen" until it is saved with its numbers;
-    // Combo1's last entry then stands for it.
-    std::optional<TGewZahlen> m_pendingDraw;
 
     QGroupBox *m_gr1 = nullptr;
     QGroupBox *m_gr2 = nullptr;

@@ -6,23 +6,18 @@
 #include "common/GermanFormat.h"
 #include "common/PrivateFolder.h"
 #include "common/SafeFile.h"
-#include "draws/DrawHistory.h"
 #include "draws/DrawHistoryStore.h"
 #include "results/CleanupScript.h"
 #include "results/DrawMerge.h"
 #include "results/UpdateServer.h"
 #include "results/VersionFile.h"
 
-#include "gui/analysis/TFAnalyse.h"
-#include "gui/analysis/TFStatistik1.h"
-#include "gui/analysis/TFTippcenter.h"
 #include "gui/common/FormControls.h"
 #include "gui/common/Pictures.h"
 #include "gui/common/Routing.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
 #include "platform/FileDownload.h"
 
 #include <QCheckBox>
@@ -415,14 +410,13 @@ void TFUpdate::GewinnzahlenHolen(std::function<void(const DrawFetch &)> answer)
             }
             // A history that could not be read completely must not be
             // written over with what was read of it.
-            DrawHistory &history = appState().history;
-            if (!history.complete) {
+            DrawHistoryStore &store = appState().drawStore;
+            if (!store.isComplete()) {
                 answer({false, kStatusIncompleteHistory, unreadHistoryMergeText()});
                 return;
             }
-            const DrawMerge merge = mergeIntoHistoryFile(dataFilePath(historyFileName()), history.draws, bytes);
-            if (merge.outcome == DrawMerge::Outcome::Merged)
-                refreshAfterMerge(merge.added);
+            // The windows that show draws follow the store.
+            const DrawMerge merge = store.mergeDownloaded(bytes);
             answer({merge.outcome == DrawMerge::Outcome::Merged, mergeStatus(merge.outcome), mergeOutcomeText(merge)});
         });
 }
@@ -432,23 +426,6 @@ void TFUpdate::showDrawResult(const DrawFetch &fetch)
     setPanelColour(m_pcb1, fetch.merged ? successColour() : failureColour());
     m_lcb1->setText(fetch.status);
     m_pcb1->setToolTip(fetch.reason);
-}
-
-void TFUpdate::refreshAfterMerge(int added)
-{
-    const WindowRouter &router = WindowRouter::instance();
-    if (auto *main = qobject_cast<TFAuswertung *>(router.existing(WindowId::Auswertung)))
-        main->DatumslistenAktualisieren();
-    if (auto *statistics = qobject_cast<TFStatistik1 *>(router.existing(WindowId::Statistik1)))
-        statistics->refillPeriodLists();
-    if (auto *analysis = qobject_cast<TFAnalyse *>(router.existing(WindowId::Analyse)))
-        analysis->refillPeriodLists();
-    // The tip generator takes new draws one by one, as saved ones.
-    if (auto *tips = qobject_cast<TFTippcenter *>(router.existing(WindowId::Tippcenter))) {
-        const std::vector<TGewZahlen> &draws = appState().history.draws;
-        for (std::size_t i = draws.size() - std::size_t(added); i < draws.size(); ++i)
-            tips->appendDrawDate(dateText(draws[i].datum));
-    }
 }
 
 void TFUpdate::checkVersion()

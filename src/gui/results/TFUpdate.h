@@ -113,7 +113,6 @@ private:
     // shows as not done.
     void finishStoppedCheck();
     void showCancelled();
-    void refreshAfterMerge(int added);
 
     // One download at a time: they share the probe file. The installer is
     // made executable and given longer.

@@ -363,12 +363,12 @@ private Q_SLOTS:
     void pendingDrawFollowsNewerDrawsFromOutside()
     {
         // An online update adds two draws while a new draw is pending.
+        writeHistory(5);
+        const QByteArray downloaded = test::readBytes(historyPath());
         writeHistory(3);
         openWindow();
         child<QPushButton>(u"BNeu"_s)->click();
-        appState().history.draws.push_back(steppedDraw(3));
-        appState().history.draws.push_back(steppedDraw(4));
-        m_window->DatumslistenAktualisieren();
+        QCOMPARE(appState().drawStore.mergeDownloaded(downloaded).added, 2);
         auto *combo1 = child<QComboBox>(u"Combo1"_s);
         QCOMPARE(combo1->count(), 6);
         QCOMPARE(combo1->currentText(), u"08.01.2022"_s);

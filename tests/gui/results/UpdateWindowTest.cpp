@@ -6,6 +6,7 @@
 #include "gui/analysis/TFAnalyse.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/analysis/TFTippcenter.h"
+#include "gui/common/NumberField.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/results/TFUpdate.h"
@@ -25,6 +26,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -89,7 +91,7 @@ private:
     void localHistory()
     {
         QVERIFY(test::writeBytes(historyFile(), test::dailyHistoryBytes(100)));
-        QVERIFY(loadDrawHistory(historyFile(), appState().history));
+        QVERIFY(appState().drawStore.load(historyFile()));
     }
 
     // The main window loads the local history itself and is found by the router.
@@ -122,6 +124,18 @@ private:
     {
         m_window = std::make_unique<TFUpdate>();
         m_window->setStallTimeout(300);
+    }
+
+    // The update window opens and merges the server's three newer draws.
+    void mergeServerHistoryOnOpening()
+    {
+        settings(true, false);
+        serve();
+        m_server->answer(kHistoryPath, {200, serverHistory(), {}, false, -1});
+        m_env->services.connected = true;
+        openWindow();
+        waitForCheck();
+        QCOMPARE(status(), u"Aktualisiert"_s);
     }
 
     void waitForCheck() { QTRY_VERIFY_WITH_TIMEOUT(!m_window->checkRunning(), kWaitMs); }
@@ -473,13 +487,7 @@ private Q_SLOTS:
         WindowRouter &router = WindowRouter::instance();
         for (WindowId id : {WindowId::Statistik1, WindowId::Analyse, WindowId::Tippcenter})
             QVERIFY(router.create(id));
-        settings(true, false);
-        serve();
-        m_server->answer(kHistoryPath, {200, serverHistory(), {}, false, -1});
-        m_env->services.connected = true;
-        openWindow();
-        waitForCheck();
-        QCOMPARE(status(), u"Aktualisiert"_s);
+        mergeServerHistoryOnOpening();
 
         auto *statistics = qobject_cast<TFStatistik1 *>(router.existing(WindowId::Statistik1));
         QCOMPARE(statistics->findChild<QComboBox *>(u"Co2"_s)->count(), 103);
@@ -492,6 +500,35 @@ private Q_SLOTS:
         QCOMPARE(tipsTo->count(), 103);
         QCOMPARE(tipsTo->currentText(), u"15.04.2022"_s);
         QCOMPARE(tips->historyModel()->rowCount(), 103);
+    }
+
+    void aMergeKeepsTheNewDrawBeingEnteredWithItsMarks()
+    {
+        openMainWindow();
+        m_main->BNeuClick();
+        for (int n = 51; n <= 70; ++n)
+            m_main->BLot50UrClick(n);
+        m_main->findChild<QLineEdit *>(u"Edit1"_s)->setText(u"54321"_s);
+        mergeServerHistoryOnOpening();
+
+        // The three new draws go before the new draw, which follows them.
+        auto *drawDates = m_main->findChild<QComboBox *>(u"Combo1"_s);
+        QCOMPARE(drawDates->count(), 104);
+        QCOMPARE(drawDates->currentIndex(), 103);
+        QCOMPARE(drawDates->currentText(), u"16.04.2022"_s);
+        QCOMPARE(drawDates->itemText(102), u"15.04.2022"_s);
+        QVERIFY(m_main->newDrawPending());
+        QCOMPARE(m_main->numberField()->markedCount(), 20);
+        QCOMPARE(m_main->findChild<QLineEdit *>(u"Edit1"_s)->text(), u"54321"_s);
+        QVERIFY(m_main->newDrawHasNumbers());
+
+        m_main->BSave1Click();
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+        DrawHistory saved;
+        QVERIFY(loadDrawHistory(historyFile(), saved));
+        QCOMPARE(saved.size(), 104);
+        QCOMPARE(dateText(saved.draws.back().datum), u"16.04.2022"_s);
+        QCOMPARE(saved.draws.back().plus5Text(), u"54321"_s);
     }
 
     void versionCheck_data()
