@@ -6,6 +6,7 @@
 #include "app/Folders.h"
 #include "common/Clock.h"
 #include "common/GermanFormat.h"
+#include "draws/DrawDateListModel.h"
 #include "draws/DrawEntry.h"
 #include "draws/KenoRules.h"
 #include "evaluation/TicketEvaluation.h"
@@ -57,11 +58,11 @@ namespace {
 
 constexpr int kHelpContext = helpcontext::MainWindow;
 
-void fillDateBox(QComboBox *box, const QStringList &dates)
+// The box lists `dates` and shows "wählen..." until a date is chosen.
+void showDates(QComboBox *box, QAbstractItemModel *dates)
 {
     const QSignalBlocker block(box);
-    box->clear();
-    box->addItems(dates);
+    box->setModel(dates);
     box->setCurrentIndex(-1);
 }
 
@@ -89,6 +90,10 @@ TFAuswertung::TFAuswertung(TFStart *startWindow, QWidget *parent)
     QString error;
     if (!store.load(historyPath(), &error))
         dialogs().error(this, error);
+    showDates(m_drawDate, new DrawDateListModel(&store, {.withPendingDraw = true}, m_drawDate));
+    auto *periodDates = new DrawDateListModel(&store, this);
+    showDates(m_fromDate, periodDates);
+    showDates(m_toDate, periodDates);
     connect(&store, &DrawHistoryStore::drawsAppended, this, &TFAuswertung::drawsAppended);
     if (m_start)
         m_start->showContinueButton(this);
@@ -398,7 +403,7 @@ void TFAuswertung::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    DatumslistenAktualisieren();
+    selectNewestDates();
 }
 
 void TFAuswertung::closeEvent(QCloseEvent *event)
@@ -456,53 +461,17 @@ bool TFAuswertung::newDrawHasNumbers() const
     return newDrawPending() && m_drawDate->currentIndex() == m_drawDate->count() - 1 && m_field->markedCount() > 0;
 }
 
-void TFAuswertung::DatumslistenAktualisieren()
+void TFAuswertung::selectNewestDates()
 {
-    const std::vector<TGewZahlen> &draws = appState().history.draws;
-    const QStringList dates = DatumListeFuellen(draws, 0);
-    for (QComboBox *box : {m_drawDate, m_fromDate, m_toDate})
-        fillDateBox(box, dates);
-    const int last = int(dates.size()) - 1;
-    m_fromDate->setCurrentIndex(last);
-    m_toDate->setCurrentIndex(last);
-    if (const std::optional<TGewZahlen> &pending = appState().drawStore.pendingDraw())
-        m_drawDate->addItem(dateText(pending->datum));
-    m_drawDate->setCurrentIndex(m_drawDate->count() - 1); // shows the draw
+    for (QComboBox *box : {m_fromDate, m_toDate, m_drawDate})
+        box->setCurrentIndex(box->count() - 1); // Combo1 shows the draw
 }
 
-void TFAuswertung::drawsAppended(int first, int count)
+void TFAuswertung::drawsAppended()
 {
-    const DrawHistoryStore &store = appState().drawStore;
-    QStringList dates;
-    for (int i = first; i < first + count; ++i)
-        dates.append(dateText(store.draws()[std::size_t(i)].datum));
-    for (QComboBox *box : {m_fromDate, m_toDate}) {
-        box->addItems(dates);
-        box->setCurrentIndex(box->count() - 1);
-    }
-    // Combo1 holds the stored draws before `first`, then the new draw's row
-    // if one was pending.
-    const bool pendingRowShown = m_drawDate->count() > first;
-    if (!pendingRowShown) {
-        m_drawDate->addItems(dates);
-        m_drawDate->setCurrentIndex(m_drawDate->count() - 1); // shows the newest draw
-        return;
-    }
-    if (!store.hasPendingDraw())
-        return; // the new draw was saved: its row now stands for the stored draw
-    // Draws from outside go before the new draw, which follows the newest of
-    // them; shown, it keeps the player's marks.
-    const int pendingRow = m_drawDate->count() - 1;
-    const bool pendingShown = m_drawDate->currentIndex() == pendingRow;
-    {
-        const QSignalBlocker block(m_drawDate);
-        m_drawDate->insertItems(first, dates);
-        m_drawDate->setItemText(m_drawDate->count() - 1, dateText(store.pendingDraw()->datum));
-    }
-    if (pendingShown)
-        Q_EMIT shownDrawChanged(m_drawDate->currentText());
-    else
-        m_drawDate->setCurrentIndex(m_drawDate->count() - 1);
+    // The period ends with the newest draw, and Combo1 shows it, or keeps
+    // showing the new draw being entered, which the date list keeps last.
+    selectNewestDates();
 }
 
 // --- Number field ---------------------------------------------------------
@@ -531,11 +500,15 @@ void TFAuswertung::showDraw(int index)
     const DrawHistoryStore &store = appState().drawStore;
     const std::vector<TGewZahlen> &draws = store.draws();
     const TGewZahlen *draw = nullptr;
+    const bool pending = store.hasPendingDraw() && index >= 0 && std::size_t(index) == draws.size();
     if (index >= 0 && std::size_t(index) < draws.size())
         draw = &draws[std::size_t(index)];
-    else if (store.hasPendingDraw() && std::size_t(index) == draws.size())
+    else if (pending)
         draw = &*store.pendingDraw();
-    if (draw) {
+    // Draws that came before the new draw move its row; its marks stay.
+    const bool alreadyShown = pending && m_pendingShown;
+    m_pendingShown = pending;
+    if (draw && !alreadyShown) {
         Image1Click();
         for (std::uint8_t n : draw->GZ)
             if (isKenoNumber(n))
@@ -557,7 +530,7 @@ void TFAuswertung::BNeuClick()
     }
     Image1Click();
     m_edit1->clear();
-    m_drawDate->addItem(dateText(added.draw->datum));
+    m_pendingShown = false;
     m_drawDate->setCurrentIndex(m_drawDate->count() - 1);
 }
 

@@ -47,7 +47,8 @@ public:
     // Draw history.
     void BNeuClick();
     void BSave1Click();
-    void DatumslistenAktualisieren();
+    // The period boxes end with the newest draw, Combo1 shows the last entry.
+    void selectNewestDates();
 
     // Tickets and evaluation.
     void BOpen1Click();
@@ -95,10 +96,12 @@ private:
     void offerDefaultBrowser(const QUrl &page);
     QString historyPath() const;
     // New draws joined the history (saved here or merged by the update).
-    void drawsAppended(int first, int count);
+    void drawsAppended();
 
     TFStart *m_start;
     bool m_shownOnce = false;
+    // The new draw being entered is on the number field.
+    bool m_pendingShown = false;
 
     QGroupBox *m_gr1 = nullptr;
     QGroupBox *m_gr2 = nullptr;
