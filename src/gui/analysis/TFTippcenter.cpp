@@ -4,8 +4,8 @@
 #include "analysis/CombinationSearch.h"
 #include "app/AppConstants.h"
 #include "app/AppState.h"
-#include "common/GermanFormat.h"
 #include "common/Messages.h"
+#include "draws/DrawDateListModel.h"
 #include "draws/DrawHistory.h"
 #include "draws/DrawHistoryStore.h"
 #include "settings/SettingsFile.h"
@@ -116,11 +116,7 @@ TFTippcenter::TFTippcenter(QWidget *parent)
     if (m_end >= 0)
         showFrequencies(0, m_end);
 
-    const DrawHistoryStore &store = appState().drawStore;
-    connect(&store, &DrawHistoryStore::drawsAppended, this, [this, &store](int first, int count) {
-        for (int i = first; i < first + count; ++i)
-            appendDrawDate(dateText(store.draws()[std::size_t(i)].datum));
-    });
+    connect(&appState().drawStore, &DrawHistoryStore::drawsAppended, this, &TFTippcenter::drawsAppended);
     auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
 
@@ -338,7 +334,7 @@ QGroupBox *TFTippcenter::createHistoryGroup()
 
 void TFTippcenter::fillPeriodLists()
 {
-    fillPeriodBoxes(m_fromDate, m_toDate, DatumListeFuellen(appState().history.draws, 0));
+    showPeriodDates(m_fromDate, m_toDate, new DrawDateListModel(&appState().drawStore, this));
     m_start = 0;
     m_end = m_toDate->currentIndex();
 }
@@ -350,12 +346,11 @@ void TFTippcenter::showHistory()
     m_g1->scrollToBottom(); // the newest draws
 }
 
-void TFTippcenter::appendDrawDate(const QString &dateText)
+void TFTippcenter::drawsAppended()
 {
-    // The new draw becomes the end of the period; the chosen start stays,
-    // so the period is not narrowed to the new draw without a word.
-    m_fromDate->addItem(dateText);
-    m_toDate->addItem(dateText);
+    // The new draws join both lists and the newest becomes the end of the
+    // period; the chosen start stays, so the period is not narrowed to the
+    // new draw without a word.
     m_toDate->setCurrentIndex(m_toDate->count() - 1);
     showHistory();
 }

@@ -47,9 +47,9 @@ public:
     void BStartClick();
     // "In Spielschein übertragen".
     void BScheinClick();
-    // A newly added draw was saved: it joins the history list and both
-    // period lists, and becomes the end of the period.
-    void appendDrawDate(const QString &dateText);
+    // New draws were saved or merged: they join the history list and both
+    // period lists, and the newest becomes the end of the period.
+    void drawsAppended();
     // Which games presets reach: at creation every game; handed over from
     // the options window only the games the presets give a type, so that the
     // others keep their choices and their tips.

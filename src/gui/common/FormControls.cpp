@@ -48,6 +48,17 @@ void fillPeriodBoxes(QComboBox *from, QComboBox *to, const QStringList &dates)
     to->setCurrentIndex(int(dates.size()) - 1);
 }
 
+void showPeriodDates(QComboBox *from, QComboBox *to, QAbstractItemModel *dates)
+{
+    const QSignalBlocker blockFrom(from);
+    const QSignalBlocker blockTo(to);
+    from->setModel(dates);
+    to->setModel(dates);
+    const int rows = dates->rowCount();
+    from->setCurrentIndex(rows == 0 ? -1 : 0);
+    to->setCurrentIndex(rows - 1);
+}
+
 QPushButton *fixedButton(const QString &name, const QString &caption, int width, int height, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStyle>
 
+class QAbstractItemModel;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -21,6 +22,9 @@ QComboBox *dateBox(const QString &name, QWidget *parent, int visibleItems = 24);
 // Fills the two date boxes of a period with the dates and chooses the first
 // in `from` and the last in `to`, without running their change handlers.
 void fillPeriodBoxes(QComboBox *from, QComboBox *to, const QStringList &dates);
+// The same for a list of dates that follows its draws: both boxes show
+// `dates`, which later grows in them.
+void showPeriodDates(QComboBox *from, QComboBox *to, QAbstractItemModel *dates);
 // Gives the box a fixed width: at least `width`, and enough for its longest entry.
 void fitComboWidth(QComboBox *box, int width);
 // A push button of a fixed size; captions may span two lines.
