@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "common/GermanFormat.h"
 #include "common/Messages.h"
+#include "draws/DrawDateListModel.h"
 #include "draws/DrawHistory.h"
 #include "draws/DrawHistoryStore.h"
 
@@ -107,7 +108,8 @@ TFAnalyse::TFAnalyse(QWidget *parent)
     columns->addLayout(right, 1);
     setCentralWidget(central);
 
-    fillPeriodLists(0);
+    showPeriodDates();
+    choosePeriod(0);
 
     connect(m_searchRun, &BackgroundRun::progressed, this,
             [this](qint64 done, qint64) { m_pBar2->setValue(int(qMin<qint64>(done, m_pBar2->maximum()))); });
@@ -338,16 +340,21 @@ QWidget *TFAnalyse::createRankingControls()
 
 // --- Period lists ---------------------------------------------------------
 
-void TFAnalyse::fillPeriodLists(int startChoice)
+void TFAnalyse::showPeriodDates()
 {
-    const std::vector<TGewZahlen> &draws = appState().history.draws;
+    DrawHistoryStore &store = appState().drawStore;
+    const QSignalBlocker block1(m_fromDate);
+    const QSignalBlocker block2(m_toDate);
+    // A period holds two draws at least: it cannot start with the newest.
+    m_fromDate->setModel(new DrawDateListModel(&store, {.leaveOutNewest = 1}, this));
+    m_toDate->setModel(new DrawDateListModel(&store, this));
+}
+
+void TFAnalyse::choosePeriod(int startChoice)
+{
     {
         const QSignalBlocker block1(m_fromDate);
         const QSignalBlocker block2(m_toDate);
-        m_fromDate->clear();
-        m_fromDate->addItems(DatumListeFuellen(draws, 1));
-        m_toDate->clear();
-        m_toDate->addItems(DatumListeFuellen(draws, 0));
         m_fromDate->setCurrentIndex(m_fromDate->count() > 0 ? qBound(0, startChoice, m_fromDate->count() - 1) : -1);
         m_toDate->setCurrentIndex(m_toDate->count() - 1);
     }
@@ -357,14 +364,14 @@ void TFAnalyse::fillPeriodLists(int startChoice)
 
 void TFAnalyse::refillPeriodLists()
 {
-    fillPeriodLists(0);
+    choosePeriod(0);
 }
 
 void TFAnalyse::drawDateAppended()
 {
-    // The saved draw joins both lists; the chosen start stays and the new
-    // draw becomes the end.
-    fillPeriodLists(m_fromDate->currentIndex());
+    // The new draws joined both lists; the chosen start stays and the
+    // newest draw becomes the end.
+    choosePeriod(m_fromDate->currentIndex());
 }
 
 // --- Search ---------------------------------------------------------------

@@ -40,8 +40,7 @@ public:
     // Ranking: starts a run, or aborts the running one.
     void BStartClick();
     void Image5Click();
-    // The draw history was replaced (online update): the period lists are
-    // filled anew, from the oldest to the newest draw.
+    // The period runs from the oldest to the newest draw again.
     void refillPeriodLists();
 
     // A search runs on its worker: until it has ended, the window takes no
@@ -72,7 +71,10 @@ private:
     QWidget *createSearchResult();
     QWidget *createRankingGroup();
     QWidget *createRankingControls();
-    void fillPeriodLists(int startChoice);
+    // The period boxes show the store's dates.
+    void showPeriodDates();
+    // From `startChoice` (kept inside the list) to the newest draw.
+    void choosePeriod(int startChoice);
     void drawDateAppended();
     void searchFinished(SearchResult result);
     void abortRanking();
