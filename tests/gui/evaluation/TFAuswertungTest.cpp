@@ -6,6 +6,10 @@
 #include "common/GermanFormat.h"
 #include "draws/DrawEntry.h"
 #include "draws/DrawHistory.h"
+#include "gui/analysis/DrawListModel.h"
+#include "gui/analysis/TFAnalyse.h"
+#include "gui/analysis/TFStatistik1.h"
+#include "gui/analysis/TFTippcenter.h"
 #include "gui/common/NumberField.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/ResultTableModel.h"
@@ -382,6 +386,41 @@ private Q_SLOTS:
         QVERIFY(loadDrawHistory(historyPath(), saved));
         QCOMPARE(saved.size(), 6);
         QCOMPARE(dateText(saved.draws.back().datum), u"08.01.2022"_s);
+    }
+
+    void aSavedDrawJoinsThePeriodListsOfTheOpenWindows()
+    {
+        writeHistory(3);
+        openWindow();
+        registerStatisticsWindows();
+        registerAnalyseWindow();
+        registerTippcenterWindow();
+        WindowRouter &router = WindowRouter::instance();
+        auto *statistics = qobject_cast<TFStatistik1 *>(router.create(WindowId::Statistik1));
+        auto *analysis = qobject_cast<TFAnalyse *>(router.create(WindowId::Analyse));
+        auto *tips = qobject_cast<TFTippcenter *>(router.create(WindowId::Tippcenter));
+        QVERIFY(statistics && analysis && tips);
+
+        child<QPushButton>(u"BNeu"_s)->click();
+        for (int n = 51; n <= 70; ++n)
+            m_window->BLot50UrClick(n);
+        child<QLineEdit>(u"Edit1"_s)->setText(u"54321"_s);
+        child<QPushButton>(u"BSave1"_s)->click();
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+
+        const QString saved = u"06.01.2022"_s;
+        const auto endBox = [](QWidget *window, const QString &name) { return test::child<QComboBox>(window, name); };
+        QCOMPARE(endBox(statistics, u"Co2"_s)->count(), 4);
+        QCOMPARE(endBox(statistics, u"Co2"_s)->currentText(), saved);
+        QCOMPARE(statistics->periodEnd(), 3);
+        QCOMPARE(endBox(analysis, u"Combo2"_s)->count(), 4);
+        QCOMPARE(endBox(analysis, u"Combo2"_s)->currentText(), saved);
+        QCOMPARE(analysis->endIndex(), 3);
+        QCOMPARE(endBox(tips, u"Combo2"_s)->count(), 4);
+        QCOMPARE(endBox(tips, u"Combo2"_s)->currentText(), saved);
+        QCOMPARE(tips->historyModel()->rowCount(), 4);
+        for (QComboBox *box : {child<QComboBox>(u"ComboBox1"_s), child<QComboBox>(u"Combo2"_s)})
+            QCOMPARE(box->currentText(), saved);
     }
 
     void emptyDataFolderStartsAndDatesNewDrawToday()
