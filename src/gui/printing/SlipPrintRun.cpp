@@ -1,7 +1,7 @@
 #include "gui/printing/SlipPrintRun.h"
 
 #include "gui/common/UserDialogs.h"
-#include "gui/printing/SlipPainter.h"
+#include "render/SlipPainter.h"
 #include "gui/printing/SlipPrinter.h"
 
 #include <QCoreApplication>

@@ -15,7 +15,7 @@
 #include "gui/common/WindowRouter.h"
 #include "gui/printing/PrintGrids.h"
 #include "gui/printing/SlipExtrasPanel.h"
-#include "gui/printing/SlipPainter.h"
+#include "render/SlipPainter.h"
 #include "gui/printing/SlipPrintRun.h"
 #include "gui/printing/SlipPrinter.h"
 #include "gui/printing/SvgPicture.h"
