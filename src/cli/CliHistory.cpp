@@ -1,11 +1,11 @@
 #include "cli/Cli.h"
-#include "cli/HistoryCsv.h"
 
 #include "common/GermanFormat.h"
 #include "common/SafeFile.h"
 #include "draws/DrawCheck.h"
 #include "draws/DrawHistory.h"
 #include "draws/DrawPatterns.h"
+#include "draws/HistoryCsv.h"
 #include "results/DrawMerge.h"
 
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "tickets/TicketFile.h"
 
 #ifdef VARNAPLEX_SLIP_PDF
-#include "gui/printing/SlipPainter.h"
+#include "render/SlipPainter.h"
 #endif
 
 #include <QFileInfo>

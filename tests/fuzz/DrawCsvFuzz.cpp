@@ -2,8 +2,8 @@
 // gives valid draws, and the export of those draws reads back the same.
 #include "FuzzSupport.h"
 
-#include "cli/HistoryCsv.h"
 #include "draws/DrawHistory.h"
+#include "draws/HistoryCsv.h"
 #include "draws/KenoRules.h"
 
 using namespace vx;
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<TGewZahlen> draws(1); // a refused text must leave it alone
     const QByteArray before = encodeDraws(draws);
     QString error;
-    if (!cli::parseDrawCsv(bytes, draws, error)) {
+    if (!parseDrawCsv(bytes, draws, error)) {
         expect(!error.isEmpty(), "a refused text says why");
         expect(encodeDraws(draws) == before, "a refused text changes no draws");
         return 0;
@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // varnaplex-cli history export-csv, then import-csv again. Records are
     // compared as bytes, which is what the history file keeps.
     std::vector<TGewZahlen> again;
-    const QString csv = cli::formatDrawCsv(draws);
-    expect(cli::parseDrawCsv(csv.toUtf8(), again, error), "exported draws import again");
+    const QString csv = formatDrawCsv(draws);
+    expect(parseDrawCsv(csv.toUtf8(), again, error), "exported draws import again");
     expect(encodeDraws(again) == encodeDraws(draws), "exported draws import as the same records");
     return 0;
 }

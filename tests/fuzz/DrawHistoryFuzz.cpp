@@ -3,10 +3,10 @@
 // command-line tool's export and check of any history file.
 #include "FuzzSupport.h"
 
-#include "cli/HistoryCsv.h"
 #include "draws/DrawCheck.h"
 #include "draws/DrawHistory.h"
 #include "draws/DrawPatterns.h"
+#include "draws/HistoryCsv.h"
 #include "draws/KenoRules.h"
 #include "results/DrawMerge.h"
 
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     expect(DatumListeFuellen(draws, 0).size() == qsizetype(draws.size()), "one date per draw");
 
     // varnaplex-cli history export-csv and history check.
-    const QString csv = cli::formatDrawCsv(draws);
+    const QString csv = formatDrawCsv(draws);
     expect(csv.count(u'\n') == qsizetype(draws.size()) + 1, "a header and one line per draw");
     for (const HistoryProblem &problem : findHistoryProblems(draws)) {
         expect(problem.record >= 1 && problem.record <= int(draws.size()), "problems name a record of the file");

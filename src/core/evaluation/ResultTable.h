@@ -17,7 +17,6 @@ enum ResultColumn : int {
     ResultTotal,    // running total of the grid
 };
 inline constexpr int kResultColumnCount = 7;
-inline constexpr std::array<int, kResultColumnCount> kResultColumnWidths = {65, 62, 26, 52, 40, 70, 78};
 // "Datum", "Plus 5-Gew.", "Feld", "Keno-Typ", "Treffer", "Gewinn", "Gesamtgewinn".
 const std::array<QString, kResultColumnCount> &resultColumnHeaders();
 

@@ -112,8 +112,7 @@ StartedWindows startApplication(int fadeStepMs)
 
     windows.main = new TFAuswertung(windows.start);
     WindowRouter::instance().registerExisting(WindowId::Auswertung, windows.main);
-    // The windows that live for the whole run, in their fixed order; those
-    // that are not part of the program yet are left out.
+    // The windows that live for the whole run, in their fixed order.
     for (WindowId id : {WindowId::Optionen, WindowId::Chart1, WindowId::NueberK, WindowId::Kal, WindowId::Update,
                         WindowId::Gewinnzahlen, WindowId::Qlinks, WindowId::Copy, WindowId::Abbild, WindowId::Detail2,
                         WindowId::Detail1})

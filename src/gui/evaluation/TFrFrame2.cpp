@@ -35,11 +35,13 @@ TFrFrame2::TFrFrame2(QWidget *parent)
     m_grid->setObjectName(u"GA1"_s);
     m_grid->setModel(m_model);
     setUpGrid(m_grid, 18);
-    // The widest texts a column shows: a date, the top prize and a total of millions.
+    // The columns' widths in pixels, and the widest texts a column shows:
+    // a date, the top prize and a total of millions.
+    const int widths[kResultColumnCount] = {65, 62, 26, 52, 40, 70, 78};
     const QString widest[kResultColumnCount]
         = {u"00.00.0000"_s, u"5000"_s, {}, {}, {}, u"1.000.000"_s, u"10.000.000,00"_s};
     for (int c = 0; c < kResultColumnCount; ++c)
-        setGridColumnWidth(m_grid, c, kResultColumnWidths[std::size_t(c)], widest[c]);
+        setGridColumnWidth(m_grid, c, widths[c], widest[c]);
 
     m_legend->setObjectName(u"PFarben"_s);
     m_legend->setFixedHeight(22);

@@ -1,8 +1,8 @@
 #include "gui/printing/SlipPrintRun.h"
 
 #include "gui/common/UserDialogs.h"
-#include "gui/printing/SlipPainter.h"
 #include "gui/printing/SlipPrinter.h"
+#include "render/SlipPainter.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/printing/SlipPainter.h"
+#include "render/SlipPainter.h"
 
 #include <QString>
 

@@ -15,12 +15,12 @@
 #include "gui/common/WindowRouter.h"
 #include "gui/printing/PrintGrids.h"
 #include "gui/printing/SlipExtrasPanel.h"
-#include "gui/printing/SlipPainter.h"
 #include "gui/printing/SlipPrintRun.h"
 #include "gui/printing/SlipPrinter.h"
 #include "gui/printing/SvgPicture.h"
 #include "gui/printing/TFDetail.h"
 #include "gui/printing/TFfrDruck.h"
+#include "render/SlipPainter.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

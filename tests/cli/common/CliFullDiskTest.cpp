@@ -55,10 +55,12 @@ TEST(CliFullDisk, EveryWriterKeepsTheOldFileAndFails)
          u"AUS-1.qtk"_s,
          encodeTicket(test::oneLineTicket()),
          {u"ticket"_s, u"import-lines"_s, u"--type"_s, u"4"_s, u"--stake"_s, u"1"_s, tips, u"%1AUS.qtk"_s}},
+#ifdef VARNAPLEX_SLIP_PDF // a build without the windows has no PDF export
         {"slip pdf",
          u"S.pdf"_s,
          QByteArray(3000, 'p'),
          {u"slip"_s, u"pdf"_s, u"--format"_s, format, ticket, u"%1S.pdf"_s}},
+#endif
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.family);

@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
 #include "cli/CliRunner.h"
-#include "cli/HistoryCsv.h"
+#include "draws/HistoryCsv.h"
 
 #include "common/GermanFormat.h"
 #include "common/Messages.h"
@@ -156,8 +156,7 @@ TEST_F(CliEvaluate, RealHistoryAgreesWithAHitCountDoneByHand)
 {
     std::vector<TGewZahlen> draws;
     QString error;
-    ASSERT_TRUE(cli::parseDrawCsv(vx::test::readBytes(vx::test::realDrawsCsvPath()), draws, error))
-        << error.toStdString();
+    ASSERT_TRUE(parseDrawCsv(vx::test::readBytes(vx::test::realDrawsCsvPath()), draws, error)) << error.toStdString();
     ASSERT_EQ(draws.size(), 1457u);
     const QString real = folder.file(u"echt.tpp"_s);
     ASSERT_TRUE(vx::test::writeBytes(real, encodeDraws(draws)));

@@ -1,6 +1,6 @@
 #include "HistoryTestData.h"
 
-#include "cli/HistoryCsv.h"
+#include "draws/HistoryCsv.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -73,7 +73,7 @@ TEST(Tool, DamagedInputNeedsNoMoreMemoryThanItsSize)
 #endif
 #endif
     TempDataFolder dir;
-    const qint64 csvSize = vx::cli::kMaxDrawCsvSize;
+    const qint64 csvSize = vx::kMaxDrawCsvSize;
     QByteArray damagedRecord = Bytes(40).text(0, "1a345").f64(8, std::numeric_limits<double>::quiet_NaN());
     for (int i = 0; i < 20; ++i)
         damagedRecord[16 + i] = char(100 + i);

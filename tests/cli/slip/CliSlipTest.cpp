@@ -137,6 +137,9 @@ TEST(CliSlipMarks, RefusesBadCallsAndEmptyTickets)
 
 TEST(CliSlipPdf, WritesOnePagePerSlip)
 {
+#ifndef VARNAPLEX_SLIP_PDF
+    GTEST_SKIP() << "built without the windows: no PDF export";
+#endif
     SlipFiles files;
     const QString pdf = files.dir.file(u"Scheine.pdf"_s);
     const test::CliResult r = test::runBuiltTool(QStringLiteral(VARNAPLEX_CLI_PATH),
@@ -159,6 +162,9 @@ TEST(CliSlipPdf, WritesOnePagePerSlip)
 // or a link to either.
 TEST(CliSlipPdf, RefusesToWriteOverItsOwnInput)
 {
+#ifndef VARNAPLEX_SLIP_PDF
+    GTEST_SKIP() << "built without the windows: no PDF export";
+#endif
     SlipFiles files;
     ASSERT_TRUE(QFile::link(files.ticket, files.dir.file(u"Verweis.pdf"_s)));
     const QByteArray ticket = test::readBytes(files.ticket);

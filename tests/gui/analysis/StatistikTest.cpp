@@ -13,7 +13,7 @@
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/support/NamedChild.h"
 
-#include "cli/HistoryCsv.h"
+#include "draws/HistoryCsv.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -457,7 +457,7 @@ private Q_SLOTS:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         std::vector<TGewZahlen> draws;
         QString error;
-        QVERIFY2(cli::parseDrawCsv(csv.readAll(), draws, error), qPrintable(error));
+        QVERIFY2(parseDrawCsv(csv.readAll(), draws, error), qPrintable(error));
         QCOMPARE(int(draws.size()), 1457);
         test::setHistory(std::move(draws));
         TFStatistik1 *w = openStatistics();

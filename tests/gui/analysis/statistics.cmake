@@ -3,4 +3,4 @@ vx_add_qtest(test_gui_statistics
             ${CMAKE_CURRENT_SOURCE_DIR}/StatistikTest.cpp
             ${CMAKE_CURRENT_SOURCE_DIR}/ChartTest.cpp
             ${CMAKE_CURRENT_SOURCE_DIR}/StatistikTestSupport.h
-    LIBS varnaplex_gui varnaplex_cli_lib)
+    LIBS varnaplex_gui)

@@ -1,3 +1,3 @@
 vx_add_qtest(test_gui_capture
-    SOURCES ${dir}/CaptureWindowTest.cpp
+    SOURCES CaptureWindowTest.cpp
     LIBS varnaplex_gui)

@@ -1,4 +1,4 @@
-#include "gui/printing/SlipPainter.h"
+#include "render/SlipPainter.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -1,6 +1,4 @@
-#include "cli/HistoryCsv.h"
-
-#include "cli/Cli.h"
+#include "draws/HistoryCsv.h"
 
 #include "common/GermanFormat.h"
 #include "draws/DrawCheck.h"
@@ -12,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace vx::cli {
+namespace vx {
 
 namespace {
 
@@ -121,4 +119,4 @@ QString formatDrawCsv(const std::vector<TGewZahlen> &draws)
     return text;
 }
 
-} // namespace vx::cli
+} // namespace vx

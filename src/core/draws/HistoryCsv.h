@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace vx::cli {
+namespace vx {
 
 // The largest text of draws read: over a thousand years of daily draws.
 inline constexpr qint64 kMaxDrawCsvSize = 64 * 1024 * 1024;
@@ -29,4 +29,4 @@ bool parseDrawCsv(const QByteArray &content, std::vector<TGewZahlen> &draws, QSt
 // are written as '?', so every draw stays one line of 22 fields.
 QString formatDrawCsv(const std::vector<TGewZahlen> &draws);
 
-} // namespace vx::cli
+} // namespace vx
