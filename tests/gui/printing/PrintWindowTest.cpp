@@ -11,6 +11,7 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsKeys.h"
 #include "support/TestSupport.h"
+#include "support/TicketFixtures.h"
 #include "tickets/TicketFile.h"
 
 #include "ScriptedPrinter.h"
@@ -38,24 +39,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace vx;
 using Answer = vx::UserDialogs::Answer;
 using Message = vx::test::ScriptedDialogs::Message;
-
-namespace {
-
-// A ticket of six lines: line i has type 2, 1 € and the numbers i and i + 10.
-TSchein sixLineTicket()
-{
-    TSchein t;
-    for (int f = 0; f < kTicketFields; ++f) {
-        t.kenotyp[std::size_t(f)] = 2;
-        t.einsatz[std::size_t(f)] = 1;
-        t.Z[std::size_t(10 * f)] = std::uint8_t(f + 1);
-        t.Z[std::size_t(10 * f + 1)] = std::uint8_t(f + 11);
-    }
-    t.mit = 1;
-    return t;
-}
-
-} // namespace
 
 class PrintWindowTest : public QObject
 {
@@ -117,7 +100,7 @@ private:
     QString ticketPath()
     {
         const QString path = m_env->folder.file(u"Sechs.qtk"_s);
-        if (!ScheinSchreiben(path, sixLineTicket()))
+        if (!ScheinSchreiben(path, test::sixLineTicket()))
             qFatal("ticket not written");
         return path;
     }
