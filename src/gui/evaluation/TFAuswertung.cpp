@@ -374,7 +374,7 @@ QWidget *TFAuswertung::createEvaluationPanel()
     m_toDate = dateBox(u"Combo2"_s, panel);
     m_toDate->setEnabled(false);
     grid->addWidget(m_toDate, 1, 3);
-    m_cbAlle = new QCheckBox(u"Sämtliche Dateien zu-\nsammen auswerten"_s, panel);
+    m_cbAlle = new QCheckBox(u"Sämtliche Dateien\nzusammen auswerten"_s, panel);
     m_cbAlle->setObjectName(u"CBAlle"_s);
     m_cbAlle->setChecked(true);
     m_cbAlle->setEnabled(false);

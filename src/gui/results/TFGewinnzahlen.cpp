@@ -140,7 +140,7 @@ TFGewinnzahlen::TFGewinnzahlen(QWidget *parent)
     m_cbTransfer->setObjectName(u"cbTransfer"_s);
     m_cbTransfer->setChecked(true);
     m_cbTransfer->setGeometry(kRightColumn, 164, 315, 20);
-    m_cbDel = new QCheckBox(u"Textfeld nach dem Übertra-\ngen automatisch löschen"_s, this);
+    m_cbDel = new QCheckBox(u"Textfeld nach dem Übertragen\nautomatisch löschen"_s, this);
     m_cbDel->setObjectName(u"cbDel"_s);
     m_cbDel->setChecked(true);
     m_cbDel->setGeometry(kRightColumn, 188, 315, 36);

@@ -209,7 +209,7 @@ QWidget *TFUpdate::createChoiceRow()
     auto *choices = new QVBoxLayout(gr1);
     m_cb1 = new QCheckBox(u"Gewinnzahlen aktualisieren"_s, gr1);
     m_cb1->setObjectName(u"CB1"_s);
-    m_cb3 = new QCheckBox(u"Prüfen, ob neuere Programm-\nversion verfügbar ist"_s, gr1);
+    m_cb3 = new QCheckBox(u"Prüfen, ob neuere\nProgrammversion verfügbar ist"_s, gr1);
     m_cb3->setObjectName(u"CB3"_s);
     choices->addWidget(m_cb1);
     choices->addWidget(m_cb3);

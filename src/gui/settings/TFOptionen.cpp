@@ -143,7 +143,7 @@ QWidget *TFOptionen::createFilesGroup()
     m_groupBox1->setObjectName(u"GroupBox1"_s);
     QPushButton *add = fixedButton(u"BHinzu"_s, u"Spielschein-\nDatei hinzufügen"_s, 130, 40, m_groupBox1);
     connect(add, &QPushButton::clicked, this, &TFOptionen::BHinzuClick);
-    m_cbOpen = new QCheckBox(u"Jetzt auch im Haupt-\nfenster öffnen"_s, m_groupBox1);
+    m_cbOpen = new QCheckBox(u"Jetzt auch im\nHauptfenster öffnen"_s, m_groupBox1);
     m_cbOpen->setObjectName(u"CBOpen"_s);
     m_cbOpen->setChecked(true);
     QPushButton *remove = fixedButton(u"BDel"_s, u"Markierten\nEintrag löschen"_s, 130, 40, m_groupBox1);

@@ -193,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(child<QLabel>(u"Label1"_s)->font().bold());
         QCOMPARE(child<QGroupBox>(u"GR1"_s)->title(), u"Wählen Sie..."_s);
         QCOMPARE(child<QCheckBox>(u"CB1"_s)->text(), u"Gewinnzahlen aktualisieren"_s);
-        QCOMPARE(child<QCheckBox>(u"CB3"_s)->text(), u"Prüfen, ob neuere Programm-\nversion verfügbar ist"_s);
+        QCOMPARE(child<QCheckBox>(u"CB3"_s)->text(), u"Prüfen, ob neuere\nProgrammversion verfügbar ist"_s);
         QCOMPARE(button(u"BAbfrage"_s)->text(), u"Abfrage\nstarten"_s);
         QCOMPARE(button(u"BAbbrechen"_s)->text(), u"Abbrechen"_s);
         QCOMPARE(child<QGroupBox>(u"GroupBox1"_s)->title(), u"Programmversion"_s);
