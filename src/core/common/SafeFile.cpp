@@ -319,8 +319,10 @@ bool keepAside(const QString &path, QString &aside, QString *errorString)
         if (original.copy(aside))
             return true;
         QFile::remove(aside);
+        aside.clear();
         return fail(errorString, systemErrorText(error.value()));
     }
+    aside.clear(); // every name taken: none of them is ours
     return fail(errorString, systemErrorText(EEXIST));
 }
 
@@ -366,13 +368,9 @@ bool writeFilesAtomically(const QList<FileToWrite> &files, QString *errorString,
         const QFileInfo target = savedFile(files.at(i).path);
         SeriesStep step{target.absoluteFilePath(), {}};
         QString reason;
-        if (target.exists() && !keepAside(step.target, step.aside, &reason)) {
-            const QStringList left = undoSeries(steps);
-            if (notRestored)
-                *notRestored = left;
-            return failAt(i, reason);
-        }
-        if (!writeFileAtomically(files.at(i).path, files.at(i).content, &reason)) {
+        const bool written = (!target.exists() || keepAside(step.target, step.aside, &reason))
+            && writeFileAtomically(files.at(i).path, files.at(i).content, &reason);
+        if (!written) {
             if (!step.aside.isEmpty())
                 QFile::remove(step.aside);
             const QStringList left = undoSeries(steps);
