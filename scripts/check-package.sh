@@ -17,18 +17,15 @@
 # 77 when none of the tools a check needs is installed.
 set -euo pipefail
 
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SKIPPED=77
 failures=0
 temporary=()
 trap 'rm -rf "${temporary[@]}"' EXIT
 
-# A temporary folder that goes when the script ends.
+# A temporary folder in REPLY that goes when the script ends.
 new_temporary_folder() {
-    local folder
-    folder=$(mktemp -d)
-    temporary+=("$folder")
-    echo "$folder"
+    REPLY=$(mktemp -d)
+    temporary+=("$REPLY")
 }
 
 fail() {
@@ -55,9 +52,8 @@ finish() {
 
 check_metadata() {
     local desktop="$1" metainfo="$2" ran=0
-    [ -f "$desktop" ] || fail "Desktop-Datei fehlt: $desktop"
-    [ -f "$metainfo" ] || fail "AppStream-Datei fehlt: $metainfo"
-    [ "$failures" -eq 0 ] || return 0
+    [ -f "$desktop" ] || { fail "Desktop-Datei fehlt: $desktop"; return 0; }
+    [ -f "$metainfo" ] || { fail "AppStream-Datei fehlt: $metainfo"; return 0; }
     if have desktop-file-validate; then
         ran=1
         echo "desktop-file-validate $(basename "$desktop")"
@@ -187,8 +183,8 @@ check_deb() {
         grep -qxF -- "$file" <<<"$contents" || fail "Paket enthält nicht $file"
     done < <(expected_files "$id")
 
-    local unpacked
-    unpacked=$(new_temporary_folder)
+    new_temporary_folder
+    local unpacked="$REPLY"
     dpkg-deb -x "$deb" "$unpacked"
     local metadata_status=0
     check_metadata "$unpacked/usr/share/applications/$id.desktop" "$unpacked/usr/share/metainfo/$id.metainfo.xml" \
@@ -221,8 +217,8 @@ check_cpack() {
     local build="$1"
     [ -f "$build/CPackConfig.cmake" ] || { fail "keine CPack-Konfiguration in $build"; return 0; }
     have dpkg-shlibdeps || { echo "dpkg-shlibdeps fehlt (Debian-Paket dpkg-dev): übersprungen."; return $SKIPPED; }
-    local out
-    out=$(new_temporary_folder)
+    new_temporary_folder
+    local out="$REPLY"
     (cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log" >&2; fail "cpack"; return 0; }
     local deb
     deb=$(find "$out" -maxdepth 1 -name '*.deb' | head -n 1)
