@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Shared set-up of run.sh and test.sh: installs the Debian packages that are
-# missing (only when we may), then configures and builds in Release.
+# Shared set-up of run.sh, test.sh and package.sh: installs the Debian
+# packages that are missing (only when we may), then configures and builds in
+# Release. VARNAPLEX_EXTRA_PACKAGES names further packages a caller needs,
+# VARNAPLEX_CMAKE_ARGS further arguments for the first configure.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,7 +13,11 @@ PACKAGES=(
     qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-webengine-dev qt6-qpa-plugins libqt6svg6 qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
+    dpkg-dev desktop-file-utils appstream
 )
+read -r -a EXTRA_PACKAGES <<<"${VARNAPLEX_EXTRA_PACKAGES:-}"
+read -r -a CMAKE_ARGS <<<"${VARNAPLEX_CMAKE_ARGS:-}"
+PACKAGES+=("${EXTRA_PACKAGES[@]}")
 
 missing_packages() {
     local p
@@ -45,7 +51,7 @@ configure_and_build() {
     local generator=()
     command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
     if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release
+        cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "${CMAKE_ARGS[@]}"
     fi
     cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }

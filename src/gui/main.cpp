@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
-    QApplication::setDesktopFileName(QStringLiteral("varnaplex"));
+    QApplication::setDesktopFileName(QStringLiteral(VARNAPLEX_APP_ID));
     QApplication::setWindowIcon(vx::picture(QStringLiteral("varnaplex")));
     return vx::runApplication(app);
 }
