@@ -10,7 +10,7 @@ QString productName()
 }
 QString productVersion()
 {
-    return u"2.7.1.0"_s;
+    return QStringLiteral(VARNAPLEX_VERSION);
 }
 QString buildDate()
 {
