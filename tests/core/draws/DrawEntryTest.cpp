@@ -115,8 +115,9 @@ TEST(DrawEntry, InputNeedsTwentyNumbersAndFiveDigits)
     for (const Case &c : cases) {
         const std::optional<QString> refusal = checkDrawInput(c.numbers, c.plus5);
         EXPECT_EQ(!refusal, c.accepted) << c.name;
-        if (refusal)
+        if (refusal) {
             EXPECT_EQ(*refusal, kIncompleteInput) << c.name;
+        }
     }
 }
 
@@ -210,8 +211,9 @@ TEST_F(DrawSaving, ADrawStoredWithoutPlus5IsCorrectedWithoutOne)
     for (const Case &c : cases) {
         const DrawSave saved = saveDraw(path, draws, pending, c.index, numbers(31, 20), c.plus5);
         EXPECT_EQ(saved.outcome, c.outcome) << c.name;
-        if (saved.outcome == DrawSaveOutcome::Refused)
+        if (saved.outcome == DrawSaveOutcome::Refused) {
             EXPECT_EQ(saved.message, kIncompleteInput) << c.name;
+        }
     }
     EXPECT_EQ(stored(), draws);
     EXPECT_EQ(draws[0].GZ.front(), 31);
