@@ -3,7 +3,8 @@
 #include "draws/DrawHistory.h"
 #include "draws/DrawHistoryStore.h"
 #include "draws/NumberSet.h"
-#include "settings/SettingsRecord.h"
+#include "results/QuickLinkStore.h"
+#include "settings/Settings.h"
 #include "tickets/TicketRecord.h"
 
 #include <QString>
@@ -30,8 +31,8 @@ struct AppState
     int resultTabs = 0;           // only grows
     bool singleDraw = false;
     QString periodTitle;
-    TEinstellungen settings;
-    bool EinstellungenVorhanden = false;
+    Settings settings;
+    QuickLinkStore quickLinks;
     int imageWindows = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "results/UpdateServer.h"
 
 #include "app/Folders.h"
-#include "settings/IniFile.h"
+#include "settings/Settings.h"
 #include "settings/SettingsKeys.h"
 
 #include <QStringList>
@@ -90,9 +90,9 @@ bool isAllowedUpdateAddress(const QUrl &address, const QUrl &base)
     return isLocalHttp(address) && isLocalHttp(base);
 }
 
-QUrl updateBaseAddress(const QString &settingsPath)
+QUrl updateBaseAddress(const Settings &settings)
 {
-    const QString configured = IniFile(settingsPath).read(settingskeys::Basisadresse).trimmed();
+    const QString configured = settings.read(settingskeys::Basisadresse).trimmed();
     QUrl base(configured, QUrl::StrictMode);
     if (configured.isEmpty() || !isAllowedUpdateAddress(base, base))
         base = QUrl(defaultUpdateBaseAddress());

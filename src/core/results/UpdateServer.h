@@ -5,6 +5,8 @@
 
 namespace vx {
 
+class Settings;
+
 // Where the online update finds its files, and what it keeps of them.
 
 // The program's web server; the key [Update] Basisadresse of the settings
@@ -41,7 +43,7 @@ bool isAllowedUpdateAddress(const QUrl &address, const QUrl &base);
 // The base address: the settings key when it holds an address that
 // isAllowedUpdateAddress takes as a base of its own, else the default.
 // Always ends with '/', so that the paths above go below it.
-QUrl updateBaseAddress(const QString &settingsPath);
+QUrl updateBaseAddress(const Settings &settings);
 QUrl updateFileAddress(const QUrl &base, const QString &path);
 
 } // namespace vx

@@ -8,6 +8,7 @@
 #include "draws/DrawDateListModel.h"
 #include "draws/DrawHistory.h"
 #include "draws/DrawHistoryStore.h"
+#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 
 #include "gui/analysis/DrawListModel.h"
@@ -79,7 +80,7 @@ QLabel *sunkenPanel(const QString &name, QWidget *parent)
 
 } // namespace
 
-TFTippcenter::TFTippcenter(QWidget *parent)
+TFTippcenter::TFTippcenter(Settings &settings, QWidget *parent)
     : QMainWindow(parent)
     , m_generator(clockSeededRandomIndex())
     , m_frequencyModel(new StatisticsGridModel(this))
@@ -123,8 +124,10 @@ TFTippcenter::TFTippcenter(QWidget *parent)
     const QSize hint = sizeHint();
     resize(hint.width(), qMax(kClientHeight + menuBar()->sizeHint().height(), hint.height()));
 
-    if (appState().EinstellungenVorhanden)
-        applyPresets(appState().settings);
+    if (settings.exists())
+        applyPresets(settings.record());
+    connect(&settings, &Settings::presetsTransferred, this,
+            [this, &settings] { applyPresets(settings.record(), PresetGames::WithType); });
 }
 
 TFTippcenter::~TFTippcenter() = default;
@@ -473,7 +476,7 @@ void TFTippcenter::BScheinClick()
 void registerTippcenterWindow()
 {
     WindowRouter::instance().registerWindow(WindowId::Tippcenter, u"TFTippcenter"_s, WindowRouter::Mode::OpenOrRestore,
-                                            [] { return new TFTippcenter; });
+                                            [] { return new TFTippcenter(appState().settings); });
 }
 
 } // namespace vx

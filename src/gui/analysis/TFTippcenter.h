@@ -22,6 +22,7 @@ namespace vx {
 
 class DrawListModel;
 class ScatterLegend;
+class Settings;
 class StatisticsGridModel;
 
 // The tip generator: proposes tips for up to six games of a ticket from the
@@ -35,7 +36,9 @@ public:
     static constexpr int HelpContext = helpcontext::TipGenerator;
     static constexpr int UsageHelpContext = helpcontext::TipGeneratorUsage;
 
-    explicit TFTippcenter(QWidget *parent = nullptr);
+    // Takes the settings' presets at creation and each time the options
+    // window transfers them.
+    explicit TFTippcenter(Settings &settings, QWidget *parent = nullptr);
     ~TFTippcenter() override;
 
     // ComboTyp<game> changed: the game's type, and which of its proposal

@@ -15,6 +15,7 @@
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/printing/TFDruck.h"
 #include "gui/results/TFGewinnzahlen.h"
+#include "gui/results/TFQlinks.h"
 #include "gui/results/TFUpdate.h"
 #include "gui/settings/TFInfo.h"
 #include "gui/settings/TFKal.h"
@@ -60,7 +61,8 @@ void registerWindows()
     registerTicketEntryWindow();
     registerCopyWindow();
     registerPrintWindow();
-    registerCaptureWindows(); // the capture and the quick links
+    registerCaptureWindow();
+    registerQuickLinksWindow();
     registerUpdateWindow();
     registerDrawWindows(); // the picture window and the draw history views
     registerOptionsWindow();

@@ -10,6 +10,7 @@
 #include "draws/DrawEntry.h"
 #include "draws/KenoRules.h"
 #include "evaluation/TicketEvaluation.h"
+#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "tickets/TicketFile.h"
 
@@ -38,6 +39,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -113,19 +115,19 @@ QString TFAuswertung::historyPath() const
 
 void TFAuswertung::loadSettingsAndTickets()
 {
-    AppState &state = appState();
-    const QString path = dataFilePath(settingsFileName());
-    state.EinstellungenVorhanden = false;
-    if (!QFileInfo::exists(path))
-        return;
+    Settings &settings = appState().settings;
+    // A file added in the options window opens here at once when asked.
+    connect(&settings, &Settings::ticketFileAdded, this, [this](const QString &path, bool openNow) {
+        if (openNow)
+            SpielscheinOeffnen(path);
+    });
     QString error;
-    if (!EinstellungenLesen(path, state.settings, &error)) {
+    if (!settings.load(&error)) {
         dialogs().error(this, error);
         return;
     }
-    state.EinstellungenVorhanden = true;
     // Slots whose file is gone are skipped silently and keep their path.
-    for (const QString &ticket : ticketSlotPaths(state.settings))
+    for (const QString &ticket : ticketSlotPaths(settings.record()))
         if (QFileInfo::exists(ticket))
             SpielscheinOeffnen(ticket);
 }
@@ -501,6 +503,27 @@ void TFAuswertung::Image1Click()
 void TFAuswertung::BDel2Click()
 {
     m_edit1->clear();
+}
+
+void TFAuswertung::enterDrawNumbers(const QList<int> &numbers, const QString &plus5)
+{
+    Image1Click();
+    for (int number : numbers)
+        BLot50UrClick(number);
+    m_edit1->setText(plus5);
+}
+
+void TFAuswertung::followShownDraw(QObject *receiver, std::function<void(const QString &dateText)> show)
+{
+    connect(this, &TFAuswertung::shownDrawChanged, receiver, std::move(show));
+}
+
+std::optional<DrawNumbersAccess::ScreenPlace> TFAuswertung::drawsGroupPlace() const
+{
+    if (!isVisible() || !m_gr1->isVisible())
+        return std::nullopt;
+    return ScreenPlace{frameGeometry(), QRect(m_gr1->mapToGlobal(QPoint(0, 0)), m_gr1->size()),
+                       screen()->availableGeometry()};
 }
 
 void TFAuswertung::showDraw(int index)

@@ -2,6 +2,7 @@
 
 #include "draws/DrawRecord.h"
 #include "gui/common/WindowRouter.h"
+#include "gui/evaluation/DrawNumbersAccess.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -31,7 +32,7 @@ class TFrFrame1;
 // The main window: the draw history on the number field, new draws and
 // corrections, ticket tabs, the evaluation and the routing to every other
 // window.
-class TFAuswertung : public QMainWindow
+class TFAuswertung : public QMainWindow, public DrawNumbersAccess
 {
     Q_OBJECT
 public:
@@ -63,6 +64,11 @@ public:
     void BTippcenterClick();
     void BSysTestClick();
     void BAktuellClick();
+
+    // What the winning-number capture needs.
+    void enterDrawNumbers(const QList<int> &numbers, const QString &plus5) override;
+    void followShownDraw(QObject *receiver, std::function<void(const QString &dateText)> show) override;
+    std::optional<ScreenPlace> drawsGroupPlace() const override;
 
     NumberField *numberField() const { return m_field; }
     bool newDrawPending() const;

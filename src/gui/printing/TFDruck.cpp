@@ -1,9 +1,9 @@
 #include "gui/printing/TFDruck.h"
 
 #include "app/AppConstants.h"
+#include "app/AppState.h"
 #include "app/Folders.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsKeys.h"
+#include "settings/Settings.h"
 #include "tickets/TicketFile.h"
 
 #include "gui/common/FormControls.h"
@@ -70,11 +70,12 @@ QString withExtension(const QString &path, const QString &extension)
 void registerPrintWindow()
 {
     WindowRouter::instance().registerWindow(WindowId::Druck, u"TFDruck"_s, WindowRouter::Mode::OpenOrRestore,
-                                            [] { return new TFDruck; });
+                                            [] { return new TFDruck(appState().settings); });
 }
 
-TFDruck::TFDruck(QWidget *parent)
+TFDruck::TFDruck(Settings &settings, QWidget *parent)
     : QMainWindow(parent)
+    , m_settings(settings)
     , m_tipRows(new TipRowModel(this))
 {
     setObjectName(u"TFDruck"_s);
@@ -516,8 +517,7 @@ void TFDruck::openFormatClick()
     if (path.isEmpty() || !FormatEinlesen(path))
         return;
     QString error;
-    if (!IniFile(dataFilePath(settingsFileName()))
-             .write(settingskeys::Formatdatei, QFileInfo(path).absoluteFilePath(), &error))
+    if (!m_settings.write(settingskeys::Formatdatei, QFileInfo(path).absoluteFilePath(), &error))
         dialogs().error(this, error);
 }
 
@@ -561,9 +561,8 @@ bool TFDruck::saveFormat(const QString &path)
         return false;
     }
     setFileShown(u"Gespeichert: "_s, path);
-    const IniFile settings(dataFilePath(settingsFileName()));
-    if (settings.read(settingskeys::Formatdatei).isEmpty()
-        && !settings.write(settingskeys::Formatdatei, QFileInfo(path).absoluteFilePath(), &error))
+    if (m_settings.read(settingskeys::Formatdatei).isEmpty()
+        && !m_settings.write(settingskeys::Formatdatei, QFileInfo(path).absoluteFilePath(), &error))
         dialogs().error(this, error);
     return true;
 }
@@ -713,10 +712,9 @@ void TFDruck::showEvent(QShowEvent *event)
 
 void TFDruck::readSettings()
 {
-    const QString path = dataFilePath(settingsFileName());
-    if (!QFileInfo::exists(path))
+    if (!m_settings.fileExists())
         return;
-    const IniFile settings(path);
+    const Settings &settings = m_settings;
     const SlipExtrasPanel::Checks &checks = m_extrasPanel->checks();
     checks.plus5->setChecked(settings.read(settingskeys::Zusatz1));
     checks.laufzeit->setChecked(settings.read(settingskeys::Zusatz2));

@@ -22,6 +22,7 @@ namespace vx {
 
 class SlipExtrasPanel;
 class TFDetail;
+class Settings;
 class TFfrDruck;
 class TextCellModel;
 class TipRowModel;
@@ -34,7 +35,7 @@ class TFDruck : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TFDruck(QWidget *parent = nullptr);
+    explicit TFDruck(Settings &settings, QWidget *parent = nullptr);
     ~TFDruck() override;
 
     // The layout.
@@ -94,6 +95,7 @@ private:
     std::optional<QList<PlannedSlip>> plannedRun();
     void readSettings();
 
+    Settings &m_settings;
     LayoutTexts m_layout;
     DerivedBoxes m_boxes;
     SlipExtraTexts m_extras;

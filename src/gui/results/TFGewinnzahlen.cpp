@@ -1,8 +1,9 @@
 #include "gui/results/TFGewinnzahlen.h"
 
 #include "app/AppConstants.h"
-#include "app/Folders.h"
-#include "settings/IniFile.h"
+#include "app/AppState.h"
+#include "results/QuickLinkStore.h"
+#include "settings/Settings.h"
 
 #include "gui/common/FormControls.h"
 #include "gui/common/HelpContexts.h"
@@ -11,14 +12,12 @@
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WebPages.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
+#include "gui/evaluation/DrawNumbersAccess.h"
 #include "gui/results/LinkPanel.h"
-#include "gui/results/TFQlinks.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,11 +54,6 @@ const QString kHintText = u"Gewinnzahlen gelten für den"_s;
 
 namespace keys = settingskeys;
 
-QString settingsPath()
-{
-    return dataFilePath(settingsFileName());
-}
-
 // The first place for a window of `size` inside `available` that keeps clear
 // of `keepClear`: to its right, else to its left, level with its top as far
 // as the screen allows.
@@ -87,8 +81,12 @@ std::optional<QPoint> captureWindowPlace(const QRect &mainWindow, const QRect &d
     return besidePlace(drawsGroup, frame, available);
 }
 
-TFGewinnzahlen::TFGewinnzahlen(QWidget *parent)
+TFGewinnzahlen::TFGewinnzahlen(Settings &settings, QuickLinkStore &links, DrawNumbersAccess *mainWindow,
+                               QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    , m_settings(settings)
+    , m_quickLinks(links)
+    , m_mainWindow(mainWindow)
 {
     setObjectName(u"TFGewinnzahlen"_s);
     setWindowTitle(vx::windowTitle(WindowTitle::Gewinnzahlen));
@@ -177,8 +175,11 @@ TFGewinnzahlen::TFGewinnzahlen(QWidget *parent)
     connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
 
     // The main window says which draw the numbers are for.
-    if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung)))
-        connect(main, &TFAuswertung::shownDrawChanged, this, &TFGewinnzahlen::setDateHint);
+    if (m_mainWindow)
+        m_mainWindow->followShownDraw(this, [this](const QString &dateText) { setDateHint(dateText); });
+    // A link without an address turns light red; after a save its text turns plain too.
+    connect(&m_quickLinks, &QuickLinkStore::changed, this,
+            [this](QuickLinkStore::Change change) { showLinkLooks(change == QuickLinkStore::Change::Saved); });
     readSettings();
 }
 
@@ -250,13 +251,8 @@ void TFGewinnzahlen::BOkayClick()
         dialogs().error(this, numbers.problem + u"\n\nÜbertragen wurde nichts."_s);
         return;
     }
-    if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung))) {
-        main->Image1Click();
-        for (int number : numbers.numbers)
-            main->BLot50UrClick(number);
-        if (auto *edit1 = main->findChild<QLineEdit *>(u"Edit1"_s))
-            edit1->setText(m_edit5->text());
-    }
+    if (m_mainWindow)
+        m_mainWindow->enterDrawNumbers(numbers.numbers, m_edit5->text());
     if (m_cbDel->isChecked())
         m_m1->clear();
 }
@@ -314,10 +310,17 @@ LinkPanel *TFGewinnzahlen::linkPanel(int link) const
     return link >= 1 && link <= 2 ? m_links[std::size_t(link - 1)] : nullptr;
 }
 
+void TFGewinnzahlen::showLinkLooks(bool plainWhenMissing)
+{
+    for (int link = 1; link <= kQuickLinks; ++link)
+        linkPanel(link)->setLook(!m_quickLinks.address(link).isEmpty() ? LinkPanel::Look::Linked
+                                     : plainWhenMissing                ? LinkPanel::Look::MissingPlain
+                                                                       : LinkPanel::Look::Missing);
+}
+
 void TFGewinnzahlen::PLinkClick(int link)
 {
-    const auto *links = qobject_cast<TFQlinks *>(WindowRouter::instance().existing(WindowId::Qlinks));
-    const QString address = links ? links->address(link) : QString();
+    const QString address = m_quickLinks.address(link);
     if (address.isEmpty()) {
         showQuickLinks(true);
         return;
@@ -357,12 +360,11 @@ void TFGewinnzahlen::Image5Click()
 void TFGewinnzahlen::readSettings()
 {
     QPoint position(keys::PosLeft.defaultValue, keys::PosTop.defaultValue);
-    const IniFile ini(settingsPath());
-    if (QFileInfo::exists(ini.path())) {
-        m_cbFiltern->setChecked(ini.read(keys::AutoFiltern));
-        m_cbDel->setChecked(ini.read(keys::AutoDelete));
-        m_cbTransfer->setChecked(ini.read(keys::Transfer));
-        const QPoint stored(ini.read(keys::PosLeft), ini.read(keys::PosTop));
+    if (m_settings.fileExists()) {
+        m_cbFiltern->setChecked(m_settings.read(keys::AutoFiltern));
+        m_cbDel->setChecked(m_settings.read(keys::AutoDelete));
+        m_cbTransfer->setChecked(m_settings.read(keys::Transfer));
+        const QPoint stored(m_settings.read(keys::PosLeft), m_settings.read(keys::PosTop));
         // A place on a screen that is no longer there would hide the window.
         if (QGuiApplication::screenAt(stored + QPoint(20, 20)))
             position = stored;
@@ -372,12 +374,11 @@ void TFGewinnzahlen::readSettings()
 
 bool TFGewinnzahlen::writeSettings()
 {
-    const IniFile ini(settingsPath());
     QString error;
-    const bool written = ini.write(keys::AutoFiltern, m_cbFiltern->isChecked(), &error)
-        && ini.write(keys::AutoDelete, m_cbDel->isChecked(), &error)
-        && ini.write(keys::Transfer, m_cbTransfer->isChecked(), &error) && ini.write(keys::PosLeft, x(), &error)
-        && ini.write(keys::PosTop, y(), &error);
+    const bool written = m_settings.write(keys::AutoFiltern, m_cbFiltern->isChecked(), &error)
+        && m_settings.write(keys::AutoDelete, m_cbDel->isChecked(), &error)
+        && m_settings.write(keys::Transfer, m_cbTransfer->isChecked(), &error)
+        && m_settings.write(keys::PosLeft, x(), &error) && m_settings.write(keys::PosTop, y(), &error);
     if (!written)
         dialogs().error(this, error);
     return written;
@@ -389,19 +390,17 @@ bool TFGewinnzahlen::writeSettings()
 // beside that group. A place the player chose clear of it stays.
 void TFGewinnzahlen::placeBesideMainWindow()
 {
-    const auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung));
-    const QWidget *group = main && main->isVisible() ? main->findChild<QWidget *>(u"Gr1"_s) : nullptr;
-    if (!group || !group->isVisible())
+    const std::optional<DrawNumbersAccess::ScreenPlace> main
+        = m_mainWindow ? m_mainWindow->drawsGroupPlace() : std::nullopt;
+    if (!main)
         return;
-    const QRect drawsGroup(group->mapToGlobal(QPoint(0, 0)), group->size());
     // Before the first showing the frame is not known yet: allow for one.
     QSize frame = frameGeometry().size();
     if (frame == size())
         frame += QSize(2 * kFrameAllowance, kTitleAllowance + kFrameAllowance);
-    if (!QRect(pos(), frame).intersects(drawsGroup))
+    if (!QRect(pos(), frame).intersects(main->drawsGroup))
         return;
-    if (const std::optional<QPoint> place
-        = captureWindowPlace(main->frameGeometry(), drawsGroup, frame, main->screen()->availableGeometry()))
+    if (const std::optional<QPoint> place = captureWindowPlace(main->window, main->drawsGroup, frame, main->available))
         move(*place);
 }
 
@@ -418,12 +417,14 @@ void TFGewinnzahlen::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void registerCaptureWindows()
+void registerCaptureWindow()
 {
     WindowRouter &router = WindowRouter::instance();
-    router.registerWindow(WindowId::Gewinnzahlen, u"TFGewinnzahlen"_s, WindowRouter::Mode::Show,
-                          [] { return new TFGewinnzahlen; });
-    router.registerWindow(WindowId::Qlinks, u"TFQlinks"_s, WindowRouter::Mode::Show, [] { return new TFQlinks; });
+    // The main window is made before the capture window.
+    router.registerWindow(WindowId::Gewinnzahlen, u"TFGewinnzahlen"_s, WindowRouter::Mode::Show, [&router] {
+        return new TFGewinnzahlen(appState().settings, appState().quickLinks,
+                                  dynamic_cast<DrawNumbersAccess *>(router.existing(WindowId::Auswertung)));
+    });
 }
 
 } // namespace vx

@@ -15,17 +15,22 @@ class QPushButton;
 
 namespace vx {
 
+class DrawNumbersAccess;
 class LinkPanel;
+class QuickLinkStore;
+class Settings;
 
 // "Gewinnzahlen": the winning numbers and the Plus 5 number of one draw,
 // filtered out of text copied from a results page, checked in twenty small
 // fields and handed to the main window's number field and Plus 5 field.
-// Created at start; stays on top of the other windows.
+// Created at start; stays on top of the other windows. Its panels "Link 1"
+// and "Link 2" follow the quick links.
 class TFGewinnzahlen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TFGewinnzahlen(QWidget *parent = nullptr);
+    // Without mainWindow the numbers go nowhere; it outlives the window.
+    TFGewinnzahlen(Settings &settings, QuickLinkStore &links, DrawNumbersAccess *mainWindow, QWidget *parent = nullptr);
 
     // Replaces the text with the clipboard's text; filters a long one.
     void BPasteClick();
@@ -66,7 +71,11 @@ private:
     void createNumberFields();
     void showQuickLinks(bool modal);
     void placeBesideMainWindow();
+    void showLinkLooks(bool plainWhenMissing);
 
+    Settings &m_settings;
+    QuickLinkStore &m_quickLinks;
+    DrawNumbersAccess *m_mainWindow;
     std::array<LinkPanel *, 2> m_links{};
     QPushButton *m_bLinks = nullptr;
     QPushButton *m_bDel = nullptr;
@@ -90,8 +99,8 @@ private:
 std::optional<QPoint> captureWindowPlace(const QRect &mainWindow, const QRect &drawsGroup, const QSize &frame,
                                          const QRect &available);
 
-// Makes the capture window and its quick links known to the start sequence
-// and the other windows.
-void registerCaptureWindows();
+// Makes the capture window known to the start sequence and the other
+// windows.
+void registerCaptureWindow();
 
 } // namespace vx

@@ -1,7 +1,8 @@
 #include "gui/results/TFQlinks.h"
 
 #include "app/AppConstants.h"
-#include "app/Folders.h"
+#include "app/AppState.h"
+#include "results/QuickLinkStore.h"
 
 #include "gui/common/FormControls.h"
 #include "gui/common/HelpContexts.h"
@@ -10,8 +11,6 @@
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WebPages.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/results/LinkPanel.h"
-#include "gui/results/TFGewinnzahlen.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,17 +31,13 @@ namespace {
 
 constexpr int kHelpContext = helpcontext::QuickLinks;
 
-QString linksPath()
-{
-    return dataFilePath(quickLinksFileName());
-}
-
 } // namespace
 
 // It is opened from the capture window, which stays on top of the others:
 // it must come up above it.
-TFQlinks::TFQlinks(QWidget *parent)
+TFQlinks::TFQlinks(QuickLinkStore &links, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+    , m_links(links)
 {
     setObjectName(u"TFQlinks"_s);
     setWindowTitle(vx::windowTitle(WindowTitle::Qlinks));
@@ -99,22 +94,13 @@ TFQlinks::TFQlinks(QWidget *parent)
     load();
 }
 
-QString TFQlinks::address(int link) const
-{
-    return link >= 1 && link <= kQuickLinks ? m_addresses[std::size_t(link - 1)] : QString();
-}
-
 void TFQlinks::load()
 {
-    const QuickLinksLoad loaded = loadQuickLinks(linksPath());
-    if (!loaded.error.isEmpty())
-        dialogs().error(this, loaded.error);
-    m_addresses = loaded.addresses;
-    for (int link = 1; link <= kQuickLinks; ++link) {
-        const QString &held = m_addresses[std::size_t(link - 1)];
-        m_edits[std::size_t(link - 1)]->setText(held);
-        showLook(link, !held.isEmpty(), false);
-    }
+    QString error;
+    if (!m_links.load(&error))
+        dialogs().error(this, error);
+    for (int link = 1; link <= kQuickLinks; ++link)
+        m_edits[std::size_t(link - 1)]->setText(m_links.address(link));
 }
 
 void TFQlinks::BitBtn3Click()
@@ -128,13 +114,11 @@ void TFQlinks::BitBtn3Click()
             return;
         }
     }
-    for (int link = 1; link <= kQuickLinks; ++link) {
-        QString &held = m_addresses[std::size_t(link - 1)];
-        held = heldAddress(m_edits[std::size_t(link - 1)]->text());
-        showLook(link, !held.isEmpty(), true);
-    }
+    QuickLinkAddresses typed;
+    for (int link = 1; link <= kQuickLinks; ++link)
+        typed[std::size_t(link - 1)] = m_edits[std::size_t(link - 1)]->text();
     QString error;
-    if (!saveQuickLinks(linksPath(), m_addresses, &error))
+    if (!m_links.save(typed, &error))
         dialogs().error(this, error);
 }
 
@@ -154,14 +138,10 @@ void TFQlinks::BGoogleClick()
                           u"Für den Aufruf der Suche muss eine Verbindung zum Internet bestehen."_s);
 }
 
-void TFQlinks::showLook(int link, bool linked, bool plainWhenMissing)
+void registerQuickLinksWindow()
 {
-    auto *capture = qobject_cast<TFGewinnzahlen *>(WindowRouter::instance().existing(WindowId::Gewinnzahlen));
-    if (!capture)
-        return;
-    capture->linkPanel(link)->setLook(linked                 ? LinkPanel::Look::Linked
-                                          : plainWhenMissing ? LinkPanel::Look::MissingPlain
-                                                             : LinkPanel::Look::Missing);
+    WindowRouter::instance().registerWindow(WindowId::Qlinks, u"TFQlinks"_s, WindowRouter::Mode::Show,
+                                            [] { return new TFQlinks(appState().quickLinks); });
 }
 
 } // namespace vx

@@ -10,17 +10,17 @@ class QLineEdit;
 
 namespace vx {
 
+class QuickLinkStore;
+
 // "Gewinnzahlen-Favoriten": the addresses of the two results pages behind
 // the capture window's panels "Link 1" and "Link 2", and a web search for
-// the current KENO numbers. Created at start, after the capture window.
+// the current KENO numbers. Created at start, after the capture window;
+// it loads the quick links.
 class TFQlinks : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TFQlinks(QWidget *parent = nullptr);
-
-    // The address of link 1 or 2; empty while it has none.
-    QString address(int link) const;
+    explicit TFQlinks(QuickLinkStore &links, QWidget *parent = nullptr);
 
     // Saves the two edit fields: what passes the address test becomes the
     // link's address, the rest an empty line.
@@ -31,11 +31,12 @@ public:
 
 private:
     void load();
-    // The capture window's panel of the link.
-    void showLook(int link, bool linked, bool plainWhenMissing);
 
-    QuickLinkAddresses m_addresses;
+    QuickLinkStore &m_links;
     std::array<QLineEdit *, kQuickLinks> m_edits{};
 };
+
+// Makes the quick links known to the start sequence and the capture window.
+void registerQuickLinksWindow();
 
 } // namespace vx

@@ -11,6 +11,7 @@
 #include "results/DrawMerge.h"
 #include "results/UpdateServer.h"
 #include "results/VersionFile.h"
+#include "settings/Settings.h"
 
 #include "gui/common/FormControls.h"
 #include "gui/common/Pictures.h"
@@ -144,8 +145,9 @@ QColor TFUpdate::failureColour()
     return QColor(255, 128, 128);
 }
 
-TFUpdate::TFUpdate(QWidget *parent)
+TFUpdate::TFUpdate(Settings &settings, QWidget *parent)
     : QMainWindow(parent)
+    , m_settings(settings)
     , m_network(new QNetworkAccessManager(this))
 {
     setObjectName(u"TFUpdate"_s);
@@ -179,12 +181,18 @@ TFUpdate::TFUpdate(QWidget *parent)
     connect(f1, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
 
     // The options window holds the settings flags in its two boxes; it
-    // fills them from the settings record, as the boxes here are filled.
-    const AppState &state = appState();
-    if (state.EinstellungenVorhanden) {
-        setDrawCheck(state.settings.Gewinnreihen != 0);
-        setVersionCheck(state.settings.Updates != 0);
-    }
+    // fills them from the settings record, as the boxes here are filled,
+    // and they follow its clicks through the record.
+    const auto showStartChecks = [this] {
+        setDrawCheck(m_settings.record().Gewinnreihen != 0);
+        setVersionCheck(m_settings.record().Updates != 0);
+    };
+    if (m_settings.exists())
+        showStartChecks();
+    connect(&m_settings, &Settings::changed, this, [showStartChecks](Settings::Changes what) {
+        if (what.testFlag(Settings::Change::StartChecks))
+            showStartChecks();
+    });
     // The silent check at start; its answers arrive while the program runs.
     runCheck(false);
 }
@@ -503,7 +511,7 @@ void TFUpdate::download(const QString &path, const QString &destination, qint64 
         });
         return;
     }
-    const QUrl base = updateBaseAddress(dataFilePath(settingsFileName()));
+    const QUrl base = updateBaseAddress(m_settings);
     DownloadRequest request;
     request.address = updateFileAddress(base, path);
     request.destination = destination;
@@ -617,7 +625,7 @@ void TFUpdate::BitBtn2Click()
 void registerUpdateWindow()
 {
     WindowRouter::instance().registerWindow(WindowId::Update, u"TFUpdate"_s, WindowRouter::Mode::Show,
-                                            [] { return new TFUpdate; });
+                                            [] { return new TFUpdate(appState().settings); });
 }
 
 } // namespace vx

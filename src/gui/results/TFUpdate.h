@@ -19,6 +19,7 @@ class QPushButton;
 namespace vx {
 
 class FileDownload;
+class Settings;
 struct DownloadRequest;
 struct DownloadResult;
 
@@ -41,7 +42,7 @@ public:
     // 0.6 Mbit/s. "Abbrechen" stops it sooner.
     static constexpr int kInstallerTimeoutMs = 60 * 60 * 1000;
 
-    explicit TFUpdate(QWidget *parent = nullptr);
+    explicit TFUpdate(Settings &settings, QWidget *parent = nullptr);
     ~TFUpdate() override;
 
     // "Abfrage starten": a check that reports failures in message boxes.
@@ -53,7 +54,8 @@ public:
     // "Abbrechen": stops the running download and with it the check.
     void BAbbrechenClick();
 
-    // The options window's "Gewinnzahlen" and "Programm-Updates" (CB1, CB3).
+    // CB1 and CB3; they follow the settings' checks at start as the
+    // options window's "Gewinnzahlen" and "Programm-Updates" change them.
     void setDrawCheck(bool on);
     void setVersionCheck(bool on);
 
@@ -121,6 +123,7 @@ private:
     void showBusy();
     void setPanelColour(QFrame *panel, const QColor &colour);
 
+    Settings &m_settings;
     QNetworkAccessManager *m_network = nullptr;
     QPointer<FileDownload> m_download;
     Check m_check;

@@ -4,9 +4,8 @@
 #include "app/AppState.h"
 #include "app/Folders.h"
 #include "common/Messages.h"
-#include "settings/SettingsFile.h"
+#include "settings/Settings.h"
 
-#include "gui/analysis/TFTippcenter.h"
 #include "gui/common/FormControls.h"
 #include "gui/common/HelpContexts.h"
 #include "gui/common/Pictures.h"
@@ -14,8 +13,6 @@
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
-#include "gui/results/TFUpdate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +37,7 @@ namespace vx {
 namespace {
 
 constexpr int kHelpContext = helpcontext::Options;
-constexpr int kGames = 6;
+constexpr int kGames = Settings::kPresetGames;
 constexpr int kSlotRole = Qt::UserRole;
 
 QLabel *redBoldLabel(const QString &text, QWidget *parent)
@@ -60,8 +57,9 @@ bool lies(QWidget *widget, QWidget *inside)
 
 } // namespace
 
-TFOptionen::TFOptionen(QWidget *parent)
+TFOptionen::TFOptionen(Settings &settings, QWidget *parent)
     : QMainWindow(parent)
+    , m_settings(settings)
 {
     setObjectName(u"TFOptionen"_s);
     setWindowTitle(vx::windowTitle(WindowTitle::Optionen));
@@ -131,9 +129,8 @@ TFOptionen::TFOptionen(QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, &TFOptionen::focusChanged);
     save->setFocus(); // outside the groups, so that entering any of them counts
 
-    m_savedRecord = appState().settings;
-    if (appState().EinstellungenVorhanden)
-        showRecord(m_savedRecord);
+    if (m_settings.exists())
+        showRecord(m_settings.record());
     resize(qMax(521, sizeHint().width()), qMax(440 + menuBar()->sizeHint().height(), sizeHint().height()));
 }
 
@@ -189,15 +186,11 @@ QWidget *TFOptionen::createChecksGroup()
     m_cbGewinnreihen->setObjectName(u"CBGewinnreihen"_s);
     m_cbUpdates = new QCheckBox(u"Programm-Updates"_s, m_groupBox4);
     m_cbUpdates->setObjectName(u"CBUpdates"_s);
-    // The update window's boxes follow while it exists.
-    connect(m_cbGewinnreihen, &QCheckBox::clicked, this, [](bool checked) {
-        if (auto *update = qobject_cast<TFUpdate *>(WindowRouter::instance().existing(WindowId::Update)))
-            update->setDrawCheck(checked);
-    });
-    connect(m_cbUpdates, &QCheckBox::clicked, this, [](bool checked) {
-        if (auto *update = qobject_cast<TFUpdate *>(WindowRouter::instance().existing(WindowId::Update)))
-            update->setVersionCheck(checked);
-    });
+    // The record in memory follows each click, and the update window's
+    // boxes follow the record.
+    for (QCheckBox *box : {m_cbGewinnreihen, m_cbUpdates})
+        connect(box, &QCheckBox::clicked, this,
+                [this] { m_settings.setStartChecks(m_cbGewinnreihen->isChecked(), m_cbUpdates->isChecked()); });
 
     auto *boxes = new QHBoxLayout;
     boxes->addWidget(m_cbGewinnreihen);
@@ -265,13 +258,9 @@ void TFOptionen::showRecord(const TEinstellungen &record)
 
 void TFOptionen::discardChanges()
 {
-    appState().settings = m_savedRecord;
-    showRecord(m_savedRecord);
     // The update window's boxes followed the clicks; they follow back.
-    if (auto *update = qobject_cast<TFUpdate *>(WindowRouter::instance().existing(WindowId::Update))) {
-        update->setDrawCheck(m_cbGewinnreihen->isChecked());
-        update->setVersionCheck(m_cbUpdates->isChecked());
-    }
+    m_settings.revert();
+    showRecord(m_settings.record());
     m_changed = false;
 }
 
@@ -287,16 +276,14 @@ void TFOptionen::BHinzuClick()
     const QString path = dialogs().openFileName(this, u"Datei wählen"_s, dataFolder(), u"KENO-Schein-Datei (*.qtk)"_s);
     if (path.isEmpty())
         return;
-    const SlotAddition added = addTicketSlot(appState().settings, path);
+    // With CBOpen the main window opens the file at once.
+    const SlotAddition added = m_settings.addTicketFile(path, m_cbOpen->isChecked());
     if (added.index < 0) {
         dialogs().error(this, added.message);
         return;
     }
     addListEntry(path, added.index);
     m_changed = true;
-    if (m_cbOpen->isChecked())
-        if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung)))
-            main->SpielscheinOeffnen(path);
 }
 
 void TFOptionen::BDelClick()
@@ -310,7 +297,7 @@ void TFOptionen::BDelClick()
     }
     const int slot = marked->data(kSlotRole).toInt();
     delete marked;
-    removeTicketSlot(appState().settings, slot);
+    m_settings.removeTicketFile(slot);
     m_changed = true;
     // The entries behind the removed slot follow their slots up.
     for (int i = 0; i < m_l1->count(); ++i) {
@@ -323,28 +310,28 @@ void TFOptionen::BDelClick()
 
 void TFOptionen::BSaveClick()
 {
-    TEinstellungen &record = appState().settings;
+    Settings::PresetPositions types{};
+    Settings::PresetPositions methods{};
     for (int g = 0; g < kGames; ++g) {
-        setComboTypPreset(record, g, m_comboTyp[std::size_t(g)]->currentIndex());
-        setComboWiePreset(record, g, m_comboWie[std::size_t(g)]->currentIndex());
+        types[std::size_t(g)] = m_comboTyp[std::size_t(g)]->currentIndex();
+        methods[std::size_t(g)] = m_comboWie[std::size_t(g)]->currentIndex();
     }
-    record.Gewinnreihen = m_cbGewinnreihen->isChecked() ? 1 : 0;
-    record.Updates = m_cbUpdates->isChecked() ? 1 : 0;
+    m_settings.setPresets(types, methods);
+    m_settings.setStartChecks(m_cbGewinnreihen->isChecked(), m_cbUpdates->isChecked());
     QString error;
-    if (!EinstellungenSchreiben(dataFilePath(settingsFileName()), record, &error)) {
+    if (!m_settings.save(&error)) {
         dialogs().error(this, error);
         return;
     }
-    appState().EinstellungenVorhanden = true;
-    m_savedRecord = record;
     m_changed = false;
 }
 
 void TFOptionen::BTransferClick()
 {
-    // The saved presets, not what the boxes show now.
-    if (auto *tips = qobject_cast<TFTippcenter *>(WindowRouter::instance().create(WindowId::Tippcenter)))
-        tips->applyPresets(appState().settings, TFTippcenter::PresetGames::WithType);
+    // The saved presets, not what the boxes show now. The tip generator is
+    // made (not shown) if it is not there yet, so that it takes them.
+    WindowRouter::instance().create(WindowId::Tippcenter);
+    m_settings.transferPresets();
 }
 
 void TFOptionen::focusChanged(QWidget *old, QWidget *now)
@@ -378,7 +365,7 @@ void TFOptionen::closeEvent(QCloseEvent *event)
 void registerOptionsWindow()
 {
     WindowRouter::instance().registerWindow(WindowId::Optionen, u"TFOptionen"_s, WindowRouter::Mode::Modal,
-                                            [] { return new TFOptionen; });
+                                            [] { return new TFOptionen(appState().settings); });
 }
 
 } // namespace vx

@@ -13,6 +13,8 @@ class QListWidget;
 
 namespace vx {
 
+class Settings;
+
 // The program settings: the ticket files opened at every start, the checks
 // for news at start and the tip generator's presets. Changes live in the
 // settings record in memory until "Speichern" writes it.
@@ -21,7 +23,7 @@ class TFOptionen : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TFOptionen(QWidget *parent = nullptr);
+    explicit TFOptionen(Settings &settings, QWidget *parent = nullptr);
 
     void BHinzuClick();
     void BDelClick();
@@ -44,6 +46,7 @@ private:
     void addListEntry(const QString &path, int slot);
     void focusChanged(QWidget *old, QWidget *now);
 
+    Settings &m_settings;
     QGroupBox *m_groupBox1 = nullptr;
     QGroupBox *m_groupBox4 = nullptr;
     QGroupBox *m_gr1 = nullptr;
@@ -56,8 +59,6 @@ private:
     // Set by entering a group or the list and by every list change; cleared
     // by saving and by discarding, never by the window's own dialogs.
     bool m_changed = false;
-    // The record as read at start or last saved.
-    TEinstellungen m_savedRecord;
 };
 
 void registerOptionsWindow();

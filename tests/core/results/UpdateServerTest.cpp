@@ -1,6 +1,7 @@
 #include "results/UpdateServer.h"
 #include "app/AppConstants.h"
 #include "settings/IniFile.h"
+#include "settings/Settings.h"
 #include "settings/SettingsKeys.h"
 #include "support/TestSupport.h"
 
@@ -70,7 +71,7 @@ TEST(UpdateAddress, BaseAddressFromTheSettingsFileOrTheDefault)
         const QString settings = dir.file(settingsFileName());
         if (!c.configured.isEmpty())
             ASSERT_TRUE(IniFile(settings).write(settingskeys::Basisadresse, c.configured));
-        const QUrl base = updateBaseAddress(settings);
+        const QUrl base = updateBaseAddress(Settings(settings));
         EXPECT_EQ(base.toString(), c.base) << c.configured.toStdString();
         EXPECT_EQ(updateFileAddress(base, historyDownloadPath()).toString(), c.base + u"downloads/KenoZahlen.tpp"_s);
     }

@@ -495,9 +495,11 @@ private Q_SLOTS:
         QFETCH(QList<int>, typeItems);
         QFETCH(QList<int>, methodItems);
         // Bytes that are no position of their list (255, 10, 4) are no presets.
-        appState().settings.ComboTyp = {9, 255, 0, 3, 10, 1};
-        appState().settings.ComboWie = {1, 4, 3, 255, 2, 0};
-        appState().EinstellungenVorhanden = settingsPresent;
+        TEinstellungen record;
+        record.ComboTyp = {9, 255, 0, 3, 10, 1};
+        record.ComboWie = {1, 4, 3, 255, 2, 0};
+        if (settingsPresent)
+            m_env->startWithSettings(record);
         QVERIFY(open());
         for (int g = 1; g <= kTipGames; ++g) {
             QCOMPARE(typeBox(g)->currentIndex(), typeItems[g - 1]);

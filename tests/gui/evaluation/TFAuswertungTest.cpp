@@ -722,7 +722,7 @@ private Q_SLOTS:
         record.text(256, qPrintable(m_env->folder.file(u"Gone.qtk"_s))).text(512, qPrintable(kept));
         QVERIFY(test::writeBytes(m_env->folder.file(u"Einstellungen.vxo"_s), record));
         openWindow();
-        QVERIFY(appState().EinstellungenVorhanden);
+        QVERIFY(appState().settings.exists());
         QCOMPARE(child<QTabWidget>(u"PC1"_s)->count(), 1);
         QCOMPARE(child<QTabWidget>(u"PC1"_s)->tabText(0), u"Kept"_s);
     }

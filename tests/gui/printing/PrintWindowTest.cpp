@@ -51,7 +51,7 @@ private:
 
     void openWindow()
     {
-        m_window = std::make_unique<TFDruck>();
+        m_window = std::make_unique<TFDruck>(appState().settings);
         m_window->show();
     }
     template <typename T>

@@ -12,6 +12,7 @@
 #include "gui/support/NamedChild.h"
 #include "gui/support/TextFit.h"
 #include "gui/support/WindowTestEnvironment.h"
+#include "results/QuickLinkStore.h"
 #include "results/QuickLinks.h"
 #include "settings/IniFile.h"
 #include "support/DrawFixtures.h"
@@ -79,7 +80,8 @@ private:
     // created after it, the quick links after the capture window.
     void openWindows()
     {
-        registerCaptureWindows();
+        registerCaptureWindow();
+        registerQuickLinksWindow();
         m_main = std::make_unique<TFAuswertung>();
         WindowRouter &router = WindowRouter::instance();
         router.registerExisting(WindowId::Auswertung, m_main.get());
@@ -549,7 +551,7 @@ private Q_SLOTS:
         QCOMPARE(ini.read(settingskeys::PosLeft), 123);
         QCOMPARE(ini.read(settingskeys::PosTop), 45);
 
-        TFGewinnzahlen again;
+        TFGewinnzahlen again(appState().settings, appState().quickLinks, nullptr);
         QVERIFY(!child<QCheckBox>(&again, u"cbFiltern"_s)->isChecked());
         QVERIFY(!child<QCheckBox>(&again, u"cbDel"_s)->isChecked());
         QVERIFY(child<QCheckBox>(&again, u"cbTransfer"_s)->isChecked());
@@ -557,7 +559,7 @@ private Q_SLOTS:
 
         // A place on no screen gives the window its usual one.
         QVERIFY(ini.write(settingskeys::PosLeft, 100000));
-        TFGewinnzahlen lost;
+        TFGewinnzahlen lost(appState().settings, appState().quickLinks, nullptr);
         QCOMPARE(lost.pos(), QPoint(500, 200));
         QVERIFY(m_env->dialogs.messages.isEmpty());
     }
@@ -579,7 +581,7 @@ private Q_SLOTS:
         openWindows();
         const QuickLinkAddresses defaults = defaultQuickLinks();
         for (int link = 1; link <= 2; ++link) {
-            QCOMPARE(m_links->address(link), defaults[std::size_t(link - 1)]);
+            QCOMPARE(appState().quickLinks.address(link), defaults[std::size_t(link - 1)]);
             QCOMPARE(child<QLineEdit>(m_links, u"Edit"_s + QString::number(link))->text(),
                      defaults[std::size_t(link - 1)]);
             QCOMPARE(panel(link)->palette().color(QPalette::Window), QColor(128, 255, 128));
@@ -616,7 +618,7 @@ private Q_SLOTS:
         child<QPushButton>(m_links, u"BitBtn3"_s)->click();
         QCOMPARE(test::readBytes(m_env->folder.file(u"QLinks.ejql"_s)),
                  "\r\n" + defaultQuickLinks()[1].toUtf8() + "\r\n");
-        QVERIFY(m_links->address(1).isEmpty());
+        QVERIFY(appState().quickLinks.address(1).isEmpty());
         QCOMPARE(panel(1)->palette().color(QPalette::Window), QColor(255, 128, 128));
         QVERIFY(!panel(1)->font().bold() && !panel(1)->font().underline());
         QCOMPARE(panel(2)->palette().color(QPalette::Window), QColor(128, 255, 128));
@@ -655,8 +657,8 @@ private Q_SLOTS:
                              u"\"https://www.lotto.de/keno/zahlen-quoten/\".\n\nIch breche erst einmal ab."_s});
         QCOMPARE(m_env->dialogs.messages.first().kind, Message::Error);
         QCOMPARE(test::readBytes(m_env->folder.file(u"QLinks.ejql"_s)), before);
-        QCOMPARE(m_links->address(1), u"https://a.de/keno/"_s);
-        QCOMPARE(m_links->address(2), u"https://b.de/keno/"_s);
+        QCOMPARE(appState().quickLinks.address(1), u"https://a.de/keno/"_s);
+        QCOMPARE(appState().quickLinks.address(2), u"https://b.de/keno/"_s);
         QCOMPARE(panel(2)->palette().color(QPalette::Window), QColor(128, 255, 128));
         QCOMPARE(child<QLineEdit>(m_links, u"Edit2"_s)->text(), u"www.example.de/keno"_s);
 
@@ -667,7 +669,7 @@ private Q_SLOTS:
         QVERIFY(m_env->dialogs.messages.isEmpty());
         QCOMPARE(test::readBytes(m_env->folder.file(u"QLinks.ejql"_s)),
                  QByteArray("https://c.de/keno/\r\nhttps://www.example.de/keno\r\n"));
-        QCOMPARE(m_links->address(2), u"https://www.example.de/keno"_s);
+        QCOMPARE(appState().quickLinks.address(2), u"https://www.example.de/keno"_s);
     }
 
     void linkThatCannotBeOpenedSaysSo()
@@ -696,6 +698,30 @@ private Q_SLOTS:
         QTest::mouseClick(panel(1), Qt::LeftButton);
         QVERIFY(m_env->services.openedUrls.isEmpty());
         QVERIFY(m_links->isVisible());
+    }
+
+    // The panels and the link clicks follow the quick links, whoever loads
+    // or saves them.
+    void panelsFollowTheQuickLinks()
+    {
+        openWindows();
+        QuickLinkStore &links = appState().quickLinks;
+        QVERIFY(links.save({u"https://a.de/keno/"_s, QString()}));
+        QCOMPARE(panel(1)->palette().color(QPalette::Window), QColor(128, 255, 128));
+        QCOMPARE(panel(2)->palette().color(QPalette::Window), QColor(255, 128, 128));
+        QVERIFY(!panel(2)->font().bold());
+        m_env->services.connected = true;
+        QTest::mouseClick(panel(1), Qt::LeftButton);
+        QCOMPARE(m_env->services.openedUrls, QList<QUrl>{QUrl(u"https://a.de/keno/"_s)});
+
+        // Loaded with a bad first line: Link 1 light red with its text as it was.
+        QVERIFY(test::writeBytes(links.path(), "javascript:alert(1)\r\nhttps://b.de/keno/\r\n"));
+        QVERIFY(links.load());
+        QCOMPARE(panel(1)->palette().color(QPalette::Window), QColor(255, 128, 128));
+        QVERIFY(panel(1)->font().bold());
+        QCOMPARE(panel(2)->palette().color(QPalette::Window), QColor(128, 255, 128));
+        QVERIFY(panel(2)->font().bold() && panel(2)->font().underline());
+        QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
     void searchAndBannerNeedAConnection()

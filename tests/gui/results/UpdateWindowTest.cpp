@@ -105,9 +105,10 @@ private:
 
     void settings(bool draws, bool version)
     {
-        appState().EinstellungenVorhanden = true;
-        appState().settings.Gewinnreihen = draws ? 1 : 0;
-        appState().settings.Updates = version ? 1 : 0;
+        TEinstellungen record;
+        record.Gewinnreihen = draws ? 1 : 0;
+        record.Updates = version ? 1 : 0;
+        m_env->startWithSettings(record);
     }
 
     void serve(Server kind = Server::Plain)
@@ -122,7 +123,7 @@ private:
 
     void openWindow()
     {
-        m_window = std::make_unique<TFUpdate>();
+        m_window = std::make_unique<TFUpdate>(appState().settings);
         m_window->setStallTimeout(300);
     }
 
@@ -247,15 +248,13 @@ private Q_SLOTS:
         QFETCH(bool, present);
         QFETCH(int, draws);
         QFETCH(int, version);
-        appState().EinstellungenVorhanden = present;
-        appState().settings.Gewinnreihen = std::uint8_t(draws);
-        appState().settings.Updates = std::uint8_t(version);
+        if (present)
+            settings(draws == 1, version == 1);
         openWindow();
         QCOMPARE(child<QCheckBox>(u"CB1"_s)->isChecked(), present && draws == 1);
         QCOMPARE(child<QCheckBox>(u"CB3"_s)->isChecked(), present && version == 1);
-        // What the options window calls for each change of its boxes.
-        m_window->setDrawCheck(!(present && draws == 1));
-        m_window->setVersionCheck(!(present && version == 1));
+        // What the options window's boxes change in the record.
+        appState().settings.setStartChecks(!(present && draws == 1), !(present && version == 1));
         QCOMPARE(child<QCheckBox>(u"CB1"_s)->isChecked(), !(present && draws == 1));
         QCOMPARE(child<QCheckBox>(u"CB3"_s)->isChecked(), !(present && version == 1));
     }

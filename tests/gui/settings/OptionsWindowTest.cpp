@@ -1,5 +1,6 @@
 #include "analysis/TipGenerator.h"
 #include "app/AppState.h"
+#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "tickets/TicketFile.h"
 
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -55,12 +57,11 @@ private:
     // The settings the main window read at start.
     void startWith(const QStringList &slots)
     {
-        TEinstellungen &record = appState().settings;
-        record = {};
+        TEinstellungen record;
         for (const QString &path : slots)
             QVERIFY(addTicketSlot(record, path).index >= 0);
-        appState().EinstellungenVorhanden = true;
-        m_window = std::make_unique<TFOptionen>();
+        m_env->startWithSettings(record);
+        m_window = std::make_unique<TFOptionen>(appState().settings);
         m_window->show();
     }
 
@@ -111,11 +112,11 @@ private Q_SLOTS:
         mark(1);
         child<QPushButton>(u"BDel"_s)->click();
         QCOMPARE(listed(), (QStringList{u"Alpha"_s, u"Gamma"_s}));
-        QCOMPARE(ticketSlotPaths(appState().settings), (QStringList{a, c}));
+        QCOMPARE(ticketSlotPaths(appState().settings.record()), (QStringList{a, c}));
         // Gamma followed its slot: removing it now empties slot 2, not slot 3.
         mark(1);
         m_window->BDelClick();
-        QCOMPARE(ticketSlotPaths(appState().settings), QStringList{a});
+        QCOMPARE(ticketSlotPaths(appState().settings.record()), QStringList{a});
         QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
@@ -160,7 +161,7 @@ private Q_SLOTS:
         child<QCheckBox>(u"CBOpen"_s)->setChecked(false);
         m_env->dialogs.nextFileNames({added});
         m_window->BHinzuClick();
-        QCOMPARE(ticketSlotPath(appState().settings, 9), added);
+        QCOMPARE(ticketSlotPath(appState().settings.record(), 9), added);
         QCOMPARE(listed().last(), u"Neu"_s);
     }
 
@@ -200,8 +201,9 @@ private Q_SLOTS:
         QCOMPARE(int(stored.Gewinnreihen), 0);
 
         // A later start shows what was saved.
-        appState().settings = stored;
-        m_window = std::make_unique<TFOptionen>();
+        m_window.reset();
+        QVERIFY(appState().settings.load());
+        m_window = std::make_unique<TFOptionen>(appState().settings);
         QCOMPARE(child<QComboBox>(u"ComboTyp3"_s)->currentText(), u"5"_s);
         QCOMPARE(child<QComboBox>(u"ComboWie2"_s)->currentIndex(), 3);
         QVERIFY(child<QCheckBox>(u"CBUpdates"_s)->isChecked());
@@ -290,9 +292,11 @@ private Q_SLOTS:
     {
         const QString alpha = ticketFile(u"Alpha"_s);
         startWith({alpha});
+        const QString settingsFile = m_env->folder.file(u"Einstellungen.vxo"_s);
+        const QByteArray atStart = test::readBytes(settingsFile);
         activate(m_window.get());
         child<QCheckBox>(u"CBOpen"_s)->setChecked(false);
-        const TEinstellungen before = appState().settings;
+        const TEinstellungen before = appState().settings.record();
         m_env->dialogs.nextFileNames({ticketFile(u"Beta"_s)});
         QTest::mouseClick(child<QPushButton>(u"BHinzu"_s), Qt::LeftButton);
         leaveAndComeBack(); // the file dialog's focus coming back
@@ -301,8 +305,8 @@ private Q_SLOTS:
         QVERIFY(m_window->close());
         QCOMPARE(m_env->dialogs.messages.size(), 1);
         QCOMPARE(listed(), QStringList{u"Alpha"_s});
-        QVERIFY(appState().settings == before);
-        QVERIFY(!QFile::exists(m_env->folder.file(u"Einstellungen.vxo"_s)));
+        QVERIFY(appState().settings.record() == before);
+        QCOMPARE(test::readBytes(settingsFile), atStart);
 
         m_window->show();
         activate(m_window.get());
@@ -313,6 +317,7 @@ private Q_SLOTS:
         m_window->show();
         mark(0);
         m_window->BDelClick();
+        QVERIFY(QFile::remove(settingsFile));
         QVERIFY(QDir(m_env->folder.path()).mkdir(u"Einstellungen.vxo"_s));
         m_env->dialogs.nextAnswer(UserDialogs::Answer::Yes);
         QVERIFY(!m_window->close());
@@ -335,20 +340,58 @@ private Q_SLOTS:
         QVERIFY(options->isVisible());
     }
 
+    // The clicks change the record in memory, which the update window's
+    // boxes follow: made later, it copies them; "Nein" on closing takes
+    // both back to what was saved.
     void checkBoxesFollowInTheUpdateWindow()
     {
         registerUpdateWindow();
         startWith({});
-        child<QCheckBox>(u"CBGewinnreihen"_s)->click(); // no update window yet: nothing to follow
+        activate(m_window.get());
+        child<QCheckBox>(u"CBGewinnreihen"_s)->click();
         QWidget *update = WindowRouter::instance().create(WindowId::Update);
         auto *cb1 = update->findChild<QCheckBox *>(u"CB1"_s);
         auto *cb3 = update->findChild<QCheckBox *>(u"CB3"_s);
         QVERIFY(cb1 && cb3);
-        QVERIFY(!cb1->isChecked() && !cb3->isChecked());
+        QVERIFY(cb1->isChecked() && !cb3->isChecked());
         child<QCheckBox>(u"CBGewinnreihen"_s)->click();
         child<QCheckBox>(u"CBUpdates"_s)->click();
         QVERIFY(!cb1->isChecked());
         QVERIFY(cb3->isChecked());
+
+        child<QCheckBox>(u"CBGewinnreihen"_s)->setFocus();
+        QTRY_VERIFY(m_window->isChanged());
+        child<QCheckBox>(u"CBGewinnreihen"_s)->click();
+        m_env->dialogs.nextAnswer(UserDialogs::Answer::No);
+        QVERIFY(m_window->close());
+        QVERIFY(!cb1->isChecked() && !cb3->isChecked());
+        QCOMPARE(appState().settings.record().Updates, 0);
+    }
+
+    // Saved without a settings file at start, the presets reach a tip
+    // generator made afterwards, and a second run's options window.
+    void aFirstSaveReachesTheWindowsMadeLater()
+    {
+        registerTippcenterWindow();
+        QVERIFY(appState().settings.load());
+        QVERIFY(!appState().settings.exists());
+        m_window = std::make_unique<TFOptionen>(appState().settings);
+        QCOMPARE(child<QComboBox>(u"ComboTyp2"_s)->currentIndex(), 0);
+        QSignalSpy changed(&appState().settings, &Settings::changed);
+        child<QComboBox>(u"ComboTyp2"_s)->setCurrentIndex(6);
+        child<QComboBox>(u"ComboWie2"_s)->setCurrentIndex(2);
+        m_window->BSaveClick();
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+        QCOMPARE(changed.size(), 2); // the presets, then the save
+        QCOMPARE(changed.last().at(0).value<Settings::Changes>(), Settings::Changes(Settings::Change::Saved));
+
+        QWidget *tips = WindowRouter::instance().create(WindowId::Tippcenter);
+        QCOMPARE(tips->findChild<QComboBox *>(u"ComboTyp2"_s)->currentText(), u"7"_s);
+        QCOMPARE(tips->findChild<QComboBox *>(u"ComboWie2"_s)->currentIndex(), 2);
+        Settings nextRun;
+        QVERIFY(nextRun.load());
+        TFOptionen again(nextRun);
+        QCOMPARE(test::child<QComboBox>(&again, u"ComboTyp2"_s)->currentText(), u"7"_s);
     }
 };
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/AppConstants.h"
 #include "app/AppState.h"
+#include "app/Folders.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/support/NamedChild.h" // window tests look up their widgets by name
 #include "gui/support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
+
+#include <QTest>
 
 namespace vx::test {
 
@@ -23,6 +27,14 @@ struct WindowTestEnvironment
         WindowRouter::instance().clear();
         resetAppState();
     }
+    // The settings file an earlier run saved with this record, read as at
+    // start.
+    void startWithSettings(const TEinstellungen &record)
+    {
+        QVERIFY(EinstellungenSchreiben(dataFilePath(settingsFileName()), record));
+        QVERIFY(appState().settings.load());
+    }
+
     WindowTestEnvironment(const WindowTestEnvironment &) = delete;
     WindowTestEnvironment &operator=(const WindowTestEnvironment &) = delete;
 };
