@@ -55,33 +55,37 @@ inline void forEachAbove(const DrawMask &draw, int last, Fn fn)
         fn(64 + std::countr_zero(high));
 }
 
-// For the columns 0..n-1 of `words` words each (word w of column c at
-// c * words + w), the number of bits that columns d < e share, for the pairs
-// in lexicographic order.
-template <int Words>
-inline void countSharedBitsOf(const std::uint64_t *columns, int n, int words, std::uint32_t *out)
+// Adds up, for the columns 0..n-1 and the pairs d < e in lexicographic
+// order, the bits that columns d and e share in `Rows` rows of n words each
+// (word w of column c at w * n + c); the first rows set out.
+template <int Rows>
+inline void addSharedBits(const std::uint64_t *rows, int n, std::uint32_t *out, bool first)
 {
-    const int stride = Words > 0 ? Words : words;
     for (int d = 0; d + 1 < n; ++d) {
-        const std::uint64_t *first = columns + std::ptrdiff_t(d) * stride;
+        std::array<std::uint64_t, Rows> column;
+        for (int r = 0; r < Rows; ++r)
+            column[std::size_t(r)] = rows[std::ptrdiff_t(r) * n + d];
         for (int e = d + 1; e < n; ++e) {
-            const std::uint64_t *second = columns + std::ptrdiff_t(e) * stride;
-            std::uint32_t shared = 0;
-            for (int w = 0; w < stride; ++w)
-                shared += std::uint32_t(std::popcount(first[w] & second[w]));
+            std::uint32_t shared = first ? 0 : *out;
+            for (int r = 0; r < Rows; ++r)
+                shared += std::uint32_t(std::popcount(column[std::size_t(r)] & rows[std::ptrdiff_t(r) * n + e]));
             *out++ = shared;
         }
     }
 }
 
-VX_WITH_POPCNT void countSharedBits(const std::uint64_t *columns, int n, int words, std::uint32_t *out)
+// The number of bits that columns d < e share, for the columns 0..n-1 of
+// `words` words each, stored row by row (word w of column c at w * n + c).
+VX_WITH_POPCNT void countSharedBits(const std::uint64_t *rows, int n, int words, std::uint32_t *out)
 {
-    switch (words) {
-    case 1: return countSharedBitsOf<1>(columns, n, words, out);
-    case 2: return countSharedBitsOf<2>(columns, n, words, out);
-    case 3: return countSharedBitsOf<3>(columns, n, words, out);
-    case 4: return countSharedBitsOf<4>(columns, n, words, out);
-    default: return countSharedBitsOf<0>(columns, n, words, out);
+    for (int w = 0; w < words; w += 4) {
+        const std::uint64_t *from = rows + std::ptrdiff_t(w) * n;
+        switch (std::min(words - w, 4)) {
+        case 1: addSharedBits<1>(from, n, out, w == 0); break;
+        case 2: addSharedBits<2>(from, n, out, w == 0); break;
+        case 3: addSharedBits<3>(from, n, out, w == 0); break;
+        default: addSharedBits<4>(from, n, out, w == 0); break;
+        }
     }
 }
 
@@ -164,10 +168,10 @@ private:
         m_columns.assign(std::size_t(columns * words), 0);
         std::uint64_t *const bits = m_columns.data();
         for (std::size_t t = 0; t < n; ++t) {
-            // Word t / 64 of the column of number d.
-            const std::ptrdiff_t word = std::ptrdiff_t(t / 64) - (last + 1) * words;
+            // Word t / 64 of the column of number d is at row + d.
+            const std::ptrdiff_t row = std::ptrdiff_t(t / 64) * columns - (last + 1);
             const std::uint64_t bit = std::uint64_t(1) << (t % 64);
-            forEachAbove(list[t], last, [=](int d) { bits[word + d * words] |= bit; });
+            forEachAbove(list[t], last, [=](int d) { bits[row + d] |= bit; });
         }
         emitPairs(bits, columns, int(words), base);
     }
@@ -197,13 +201,13 @@ private:
             int m = 0;
             forEachAbove(list[t], last, [&](int d) { above[std::size_t(m++)] = d; });
             for (int i = 0; i < m && above[std::size_t(i)] <= highest; ++i) {
-                const auto y = std::size_t(above[std::size_t(i)]);
-                const int bitIndex = next[y]++;
-                const std::ptrdiff_t stride = words[y];
-                const std::ptrdiff_t word = start[y] + bitIndex / 64 - std::ptrdiff_t(y + 1) * stride;
+                const int y = above[std::size_t(i)];
+                const int bitIndex = next[std::size_t(y)]++;
+                // Word bitIndex / 64 of the column of number d in y's block is at row + d.
+                const std::ptrdiff_t row = start[std::size_t(y)] + (bitIndex / 64) * (kNumbers - y) - (y + 1);
                 const std::uint64_t bit = std::uint64_t(1) << (bitIndex % 64);
                 for (int j = i + 1; j < m; ++j)
-                    bits[word + above[std::size_t(j)] * stride] |= bit;
+                    bits[row + above[std::size_t(j)]] |= bit;
             }
         }
         for (int y = last + 1; y <= highest; ++y) {
