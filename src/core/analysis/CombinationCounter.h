@@ -16,16 +16,17 @@ namespace vx {
 // the given draws that hold all of them; counts[i] belongs to the i-th
 // combination of the lexicographic enumeration (see lexRank).
 //
-// The engine never tests a combination against a draw. It sorts the draws
-// by the first k - 2 numbers of the combinations they hold (the prefix),
-// number by number: the draws holding a prefix are put into one bucket per
-// next number they hold. For a whole prefix it then writes, for each number
-// above it, the bit column "which of the prefix's draws hold it", and the
-// count of the pair d < e above the prefix is the number of bits the
-// columns of d and e share. A prefix's pairs form a block of the
-// enumeration small enough for the processor's cache, and blocks come in
-// enumeration order. So the counts are made in order, each exactly once,
-// and are never added up one by one.
+// The engine never tests a combination against a draw. A combination is a
+// prefix (its first k - 2 numbers) and a pair above it. The draws holding a
+// prefix are found number by number: the draws of a shorter prefix go into
+// one bucket per next number they hold. For a prefix the engine writes, for
+// each number above it, the bit column "which of the prefix's draws hold
+// this number", and the count of the prefix with the pair d < e is the
+// number of bits the columns of d and e share; the columns of all prefixes
+// that differ only in their last number are written in one pass over their
+// draws. A prefix's pairs form a block of the enumeration small enough for
+// the processor's cache, and blocks come in enumeration order: the counts
+// are made in order, each exactly once, never added up draw by draw.
 //
 // The combinations of each first number (all pairs for k = 2) are one part
 // of the work; parts are counted by different threads, and the result does

@@ -5,8 +5,8 @@
 #include "analysis/CombinationSearch.h"
 #include "common/GermanFormat.h"
 #include "common/Routines.h"
-#include "draws/KenoRules.h"
 #include "draws/DrawHistory.h"
+#include "draws/KenoRules.h"
 
 #include <QElapsedTimer>
 

@@ -99,8 +99,8 @@ private:
     std::vector<RankedIndex> m_enteredTops;
     std::uint32_t m_topsFloor = 0;
     std::uint32_t m_topsBottom = 0; // the heap's bottom once full, at least the floor
-    // The Flops: until they are full, everything offered is kept in m_below.
-    // Then m_flopsLimit is the highest count they keep (the cut-off): m_below
+    // The Flops: until they are full, whatever reaches them is kept in
+    // m_below. Then m_flopsLimit is the highest count they keep (the cut-off): m_below
     // holds the ones below it, m_atCutoff the latest ones at it, as many as
     // there is room for, oldest first from m_atCutoffHead on (a ring).
     std::vector<RankedIndex> m_below;
