@@ -1,3 +1,4 @@
+#include "analysis/CombinationCounter.h"
 #include "analysis/CombinationRanking.h"
 #include "analysis/CombinationSearch.h"
 #include "analysis/NumberStatistics.h"
@@ -54,25 +55,50 @@ void BM_Search20Numbers(benchmark::State &state)
 }
 BENCHMARK(BM_Search20Numbers)->Arg(10)->Arg(5)->Unit(benchmark::kMillisecond);
 
-// Arguments: k, threads (0: one per core).
+// The synthetic history of 8,400 draws or ten times as many (230 years).
+const std::vector<TGewZahlen> &syntheticHistoryOf(int draws)
+{
+    static const std::vector<TGewZahlen> tenfold = bench::syntheticDraws(10 * kHistorySize);
+    return draws == kHistorySize ? syntheticHistory() : tenfold;
+}
+
+// Arguments: k, threads (0: one per core), draws.
 void BM_Ranking(benchmark::State &state)
 {
-    const std::vector<TGewZahlen> &draws = syntheticHistory();
+    const std::vector<TGewZahlen> &draws = syntheticHistoryOf(int(state.range(2)));
     RankingRequest request;
     request.size = int(state.range(0));
     request.threads = int(state.range(1));
     request.start = 0;
-    request.end = kHistorySize - 1;
+    request.end = int(draws.size()) - 1;
     for (auto _ : state) {
         const RankingResult result = runRanking(draws, request);
         benchmark::DoNotOptimize(result.tops.data());
     }
 }
 BENCHMARK(BM_Ranking)
-    ->ArgsProduct({{2, 3, 4, 5}, {0, 1}})
-    ->ArgNames({"k", "threads"})
+    ->ArgsProduct({{2, 3, 4, 5}, {0, 1}, {kHistorySize}})
+    ->Args({4, 0, 10 * kHistorySize})
+    ->Args({5, 0, 10 * kHistorySize})
+    ->ArgNames({"k", "threads", "draws"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The Tops and Flops of all 12,103,014 counts of five numbers at once, for
+// the share of selecting in a ranking (which selects while it counts).
+void BM_SelectTopsAndFlopsOfFives(benchmark::State &state)
+{
+    std::vector<NumberSet> sets;
+    for (const TGewZahlen &d : syntheticHistory())
+        sets.push_back(d.numberSet());
+    std::vector<std::uint32_t> counts;
+    countCombinations(sets, 5, counts);
+    for (auto _ : state) {
+        const RankingLists lists = selectTopsAndFlops(counts, kRankingListLength);
+        benchmark::DoNotOptimize(lists.tops.data());
+    }
+}
+BENCHMARK(BM_SelectTopsAndFlopsOfFives)->Unit(benchmark::kMillisecond);
 
 // How long an abort takes to end a run of five-number combinations: the
 // callback asks to stop once a third is done.

@@ -6,6 +6,7 @@
 #include "common/GermanFormat.h"
 #include "common/Routines.h"
 #include "draws/DrawHistory.h"
+#include "draws/KenoRules.h"
 
 #include <QElapsedTimer>
 
@@ -71,26 +72,21 @@ RankingResult runRanking(const std::vector<TGewZahlen> &draws, const RankingRequ
     ZeitraumBilden(draws, period, request.start, request.end - request.start);
     result.drawCount = int(period.sets.size());
 
-    std::vector<std::uint32_t> counts;
     CountingOptions counting;
     counting.threads = request.threads;
     counting.progress = request.progress;
     counting.interval = request.progressInterval;
-    if (!countCombinations(period.sets, request.size, counts, counting)) {
+    const std::optional<RankingLists> lists
+        = rankCombinations(period.sets, request.size, request.listLength, counting);
+    // The lists are made while counting; the end is the last point where the
+    // run can still be stopped, and a short run's only progress report.
+    const qint64 total = binomial(kHighestNumber, request.size);
+    if (!lists || (request.progress && !request.progress(total, total))) {
         result.outcome = RankingOutcome::Aborted;
         return result;
     }
-
-    const auto total = qint64(counts.size());
-    ProgressPacer pacer(request.progress, request.progressInterval);
-    const RankingLists lists
-        = selectTopsAndFlops(counts, request.listLength, [&](qint64) { return pacer.step(total, total); });
-    if (pacer.stopped()) {
-        result.outcome = RankingOutcome::Aborted;
-        return result;
-    }
-    result.tops = toCombinations(lists.tops, request.size);
-    result.flops = toCombinations(lists.flops, request.size);
+    result.tops = toCombinations(lists->tops, request.size);
+    result.flops = toCombinations(lists->flops, request.size);
     result.elapsedMs = timer.elapsed();
     return result;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 
@@ -23,12 +24,96 @@ std::vector<RankedIndex> fromPlain(const std::vector<plain::ListEntry> &list)
     return out;
 }
 
-void expectSameAsInsertingOneByOne(const std::vector<std::uint32_t> &counts, int length)
+// The counts cut into stretches at the given places, each through a
+// selector of its own that starts within the bounds of the whole so far and
+// offers its runs of zeros at once; their candidates, stretch after
+// stretch, through the selector of the whole.
+RankingLists listsThroughStretches(const std::vector<std::uint32_t> &counts, int length, std::vector<std::size_t> cuts)
 {
-    const RankingLists lists = selectTopsAndFlops(counts, length);
+    cuts.push_back(counts.size());
+    std::sort(cuts.begin(), cuts.end());
+    RankingSelector whole(length);
+    std::size_t from = 0;
+    for (std::size_t to : cuts) {
+        RankingSelector stretch(length);
+        stretch.startWithin(whole.bounds());
+        for (std::size_t i = from; i < to;) {
+            std::size_t zeros = 0;
+            while (i + zeros < to && counts[i + zeros] == 0)
+                ++zeros;
+            if (zeros > 0) {
+                stretch.offerZeros(qint64(i), qint64(zeros));
+                i += zeros;
+            } else {
+                stretch.offer(qint64(i), std::span(counts).subspan(i, 1));
+                ++i;
+            }
+        }
+        whole.offer(stretch.takeCandidates());
+        from = to;
+    }
+    return whole.takeLists();
+}
+
+void expectSameAsInsertingOneByOne(const std::vector<std::uint32_t> &counts, int length, std::mt19937 &random)
+{
     const plain::Lists expected = plain::insertOneByOne(counts, length);
+    const RankingLists lists = selectTopsAndFlops(counts, length);
     EXPECT_EQ(lists.tops, fromPlain(expected.tops));
     EXPECT_EQ(lists.flops, fromPlain(expected.flops));
+
+    std::vector<std::size_t> cuts;
+    for (int c = 0; c < 6 && !counts.empty(); ++c)
+        cuts.push_back(random() % counts.size());
+    const RankingLists stretched = listsThroughStretches(counts, length, cuts);
+    EXPECT_EQ(stretched.tops, lists.tops) << "in stretches";
+    EXPECT_EQ(stretched.flops, lists.flops) << "in stretches";
+}
+
+// Every combination's count by going through the k-subsets of each draw
+// (of each different draw once, adding how often it is there).
+std::vector<std::uint32_t> countBySubsets(const std::vector<NumberSet> &sets, int k)
+{
+    std::vector<std::pair<NumberSet, std::uint32_t>> different;
+    for (const NumberSet &set : sets) {
+        auto same = std::find_if(different.begin(), different.end(), [&](const auto &d) { return d.first == set; });
+        if (same == different.end())
+            different.push_back({set, 1});
+        else
+            ++same->second;
+    }
+    std::vector<std::uint32_t> counts(std::size_t(binomial(70, k)), 0);
+    for (const auto &[set, times] : different) {
+        const std::vector<int> numbers = numbersOf(set);
+        std::vector<int> subset;
+        auto choose = [&](auto &self, std::size_t from) -> void {
+            if (int(subset.size()) == k) {
+                counts[std::size_t(lexRank(subset))] += times;
+                return;
+            }
+            for (std::size_t i = from; i < numbers.size(); ++i) {
+                subset.push_back(numbers[i]);
+                self(self, i + 1);
+                subset.pop_back();
+            }
+        };
+        choose(choose, 0);
+    }
+    return counts;
+}
+
+// One draw 300 times among a few others: its combinations count far past
+// what a byte holds, and their draws fill several words of bits.
+std::vector<NumberSet> repeatedDrawHistory()
+{
+    const std::vector<TGewZahlen> others = test::randomDraws(25, 77);
+    const NumberSet repeated = others.front().numberSet();
+    std::vector<NumberSet> sets;
+    for (int i = 0; i < 300; ++i)
+        sets.push_back(repeated);
+    for (const TGewZahlen &d : others)
+        sets.push_back(d.numberSet());
+    return sets;
 }
 
 } // namespace
@@ -47,18 +132,19 @@ TEST(RankingLists, AgreeWithInsertingOneByOne)
         {"rising", [](std::size_t i, std::mt19937 &) { return std::uint32_t(i / 3); }},
         {"falling", [](std::size_t i, std::mt19937 &) { return std::uint32_t(5000 - i / 2); }},
         {"mostly zero", [](std::size_t, std::mt19937 &r) { return std::uint32_t(r() % 10 == 0 ? r() % 3 : 0); }},
+        {"long runs of zeros", [](std::size_t i, std::mt19937 &r) { return std::uint32_t(i / 700 % 2 ? r() % 5 : 0); }},
         {"beyond the empty Flops count",
          [](std::size_t i, std::mt19937 &r) { return std::uint32_t(i % 5 == 0 ? 999999 + r() % 3 : r() % 2); }},
     };
     std::mt19937 random(2024);
     for (const Pattern &p : patterns)
-        for (int length : {1, 3, 10, 100, 1000})
+        for (int length : {0, 1, 3, 10, 100, 1000})
             for (std::size_t size : {std::size_t(0), std::size_t(5), std::size_t(50), std::size_t(3000)}) {
                 SCOPED_TRACE(::testing::Message() << p.name << " L=" << length << " n=" << size);
                 std::vector<std::uint32_t> counts(size);
                 for (std::size_t i = 0; i < size; ++i)
                     counts[i] = p.count(i, random);
-                expectSameAsInsertingOneByOne(counts, length);
+                expectSameAsInsertingOneByOne(counts, length, random);
             }
 }
 
@@ -168,4 +254,48 @@ TEST(CombinationCounter, CountsEqualTestingEveryCombinationAgainstEveryDraw)
             ASSERT_TRUE(counts == expected) << "threads " << threads;
         }
     }
+}
+
+TEST(CombinationCounter, CountsFarBeyondOneByteAreExact)
+{
+    const std::vector<NumberSet> sets = repeatedDrawHistory();
+    for (int k = 2; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<std::uint32_t> expected = countBySubsets(sets, k);
+        EXPECT_GE(*std::max_element(expected.begin(), expected.end()), 300u);
+        for (int threads : {1, 3}) {
+            CountingOptions options;
+            options.threads = threads;
+            std::vector<std::uint32_t> counts;
+            ASSERT_TRUE(countCombinations(sets, k, counts, options));
+            ASSERT_TRUE(counts == expected) << "threads " << threads;
+        }
+    }
+}
+
+TEST(CombinationCounter, RankingWithoutTheTableGivesTheListsOfTheTable)
+{
+    // The parts' lists merged against the lists of all counts at once, where
+    // many counts tie (the repeated draw) and where they spread (random draws).
+    const std::vector<TGewZahlen> draws = test::randomDraws(150, 31);
+    std::vector<NumberSet> spread;
+    for (const TGewZahlen &d : draws)
+        spread.push_back(d.numberSet());
+    for (const auto &[name, sets] : {std::pair{"repeated", repeatedDrawHistory()}, std::pair{"spread", spread}})
+        for (int k = 2; k <= 5; ++k) {
+            std::vector<std::uint32_t> counts;
+            ASSERT_TRUE(countCombinations(sets, k, counts));
+            for (int length : {1, 40, 1000}) {
+                const RankingLists expected = selectTopsAndFlops(counts, length);
+                for (int threads : {1, 3}) {
+                    SCOPED_TRACE(::testing::Message() << name << " k=" << k << " L=" << length << " threads " << threads);
+                    CountingOptions options;
+                    options.threads = threads;
+                    const std::optional<RankingLists> ranked = rankCombinations(sets, k, length, options);
+                    ASSERT_TRUE(ranked.has_value());
+                    EXPECT_EQ(ranked->tops, expected.tops);
+                    EXPECT_EQ(ranked->flops, expected.flops);
+                }
+            }
+        }
 }
