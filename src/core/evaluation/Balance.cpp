@@ -19,14 +19,36 @@ namespace {
 
 constexpr int kMostHits = kMaxKenoType;
 
-// A played field with its payout for every hit count worked out once.
+// A played field with its payout for every hit count worked out once. Its
+// numbers are those that can be hits, each once.
 struct PlayedField
 {
     int type = 0;
     qint64 stakeCents = 0;
-    NumberSet numbers;
+    std::array<std::uint8_t, kMostHits> numbers{};
+    int count = 0;
     std::array<qint64, kMostHits + 1> payoutCents{};
 };
+
+// The numbers of a draw as flags by number: a field's hits are the sum of
+// the flags of its numbers, cheaper than a bit count on every processor.
+using DrawnFlags = std::array<std::uint8_t, 256>;
+
+DrawnFlags drawnFlags(const TGewZahlen &draw)
+{
+    DrawnFlags flags{};
+    for (std::uint8_t n : draw.GZ)
+        flags[n] = 1;
+    return flags;
+}
+
+int hitsOf(const PlayedField &field, const DrawnFlags &drawn)
+{
+    int hits = 0;
+    for (int i = 0; i < field.count; ++i)
+        hits += drawn[field.numbers[std::size_t(i)]];
+    return hits;
+}
 
 struct PlayedTicket
 {
@@ -47,7 +69,10 @@ std::vector<PlayedTicket> prepareTickets(const std::vector<TSchein> &tickets, qi
             PlayedField f;
             f.type = field.type;
             f.stakeCents = qint64(stakeEuro(field.stakeCode)) * 100;
-            f.numbers = fieldNumberSet(field);
+            const NumberSet numbers = fieldNumberSet(field);
+            for (int n = 1; n <= kHighestNumber && f.count < kMostHits; ++n)
+                if (numbers.contains(n))
+                    f.numbers[std::size_t(f.count++)] = std::uint8_t(n);
             for (int h = 0; h <= kMostHits; ++h)
                 f.payoutCents[std::size_t(h)] = qint64(KenoGewinn(field.type, h, std::uint8_t(field.stakeCode))) * 100;
             t.stakeCents += f.stakeCents;
@@ -132,7 +157,7 @@ BalanceResult computeBalance(const std::vector<TGewZahlen> &draws, int start, in
     qint64 balance = 0;
     for (int d = start; d <= end; ++d) {
         const TGewZahlen &draw = draws[std::size_t(d)];
-        const NumberSet drawn = draw.numberSet();
+        const DrawnFlags drawn = drawnFlags(draw);
         const QString drawPlus5 = plus5Tickets > 0 ? draw.plus5Text() : QString();
         BalanceDraw row;
         row.drawIndex = d;
@@ -140,7 +165,7 @@ BalanceResult computeBalance(const std::vector<TGewZahlen> &draws, int start, in
         row.stakeCents = stakePerDraw;
         for (const PlayedTicket &t : played) {
             for (const PlayedField &f : t.fields) {
-                const int hits = f.numbers.intersectionCount(drawn);
+                const int hits = hitsOf(f, drawn);
                 row.kenoWinningsCents += f.payoutCents[std::size_t(hits)];
                 ++seen[std::size_t(f.type)][std::size_t(hits)];
             }

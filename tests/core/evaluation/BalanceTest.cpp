@@ -150,7 +150,9 @@ TEST(Balance, WinningsAgreeWithTheEvaluation)
         draws.push_back(draw);
     }
     draws[17].setPlus5Text(u"12345"_s);
+    // Field 2 is damaged: a number twice and one beyond 70.
     const TSchein ticket = ticketOf({{1, 10, 2, {1, 12, 23, 34, 45, 56, 67, 8, 19, 30}},
+                                     {2, 3, 1, {2, 2, 80}},
                                      {4, 5, 3, {2, 13, 24, 35, 46}},
                                      {6, 8, 4, {3, 14, 25, 36, 47, 58, 69, 10}}},
                                     "67345", true);
@@ -166,7 +168,7 @@ TEST(Balance, WinningsAgreeWithTheEvaluation)
         EXPECT_EQ(r.draws[d].winningsCents(), perDraw[d]) << "draw " << d;
     EXPECT_EQ(r.winningsCents, rows.back().total * 100);
     EXPECT_GT(r.winningsCents, 0);
-    EXPECT_EQ(r.stakeCents, (2 + 5 + 10) * 100 * 60 + 75 * 60);
+    EXPECT_EQ(r.stakeCents, (2 + 1 + 5 + 10) * 100 * 60 + 75 * 60);
 }
 
 TEST(Balance, Refusals)
