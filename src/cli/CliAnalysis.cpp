@@ -24,7 +24,7 @@ const QString kStatsUsage = u"--history DATEI.tpp "_s + kPeriodOptions;
 const QString kRankUsage = u"--history DATEI.tpp --k K "_s + kPeriodOptions;
 const QString kSearchUsage = u"--history DATEI.tpp --numbers Z1,Z2,… [--k K] "_s + kPeriodOptions;
 const QString kLookBackUsage = u"--history DATEI.tpp --from TT.MM.JJJJ --to TT.MM.JJJJ --type T --method M "
-                                 u"--lookback N [--seeds S]"_s;
+                               u"--lookback N [--seeds S]"_s;
 const QString kTipsUsage
     = u"--history DATEI.tpp "_s + kPeriodOptions + u" [--seed N] [--ranking] TYP:ART [TYP:ART …]"_s;
 
@@ -301,8 +301,7 @@ int lookBack(const QStringList &arguments, CliIo &io)
         if (!line->has(required))
             return usageError(command, kLookBackUsage, io);
     LookBackRequest request;
-    const std::optional<int> type
-        = numberOption(u"--type"_s, line->value(u"--type"_s), kMinTipType, kMaxTipType, io);
+    const std::optional<int> type = numberOption(u"--type"_s, line->value(u"--type"_s), kMinTipType, kMaxTipType, io);
     const std::optional<int> method
         = type ? numberOption(u"--method"_s, line->value(u"--method"_s), 0, kTipMethodCount - 1, io) : std::nullopt;
     const std::optional<int> length

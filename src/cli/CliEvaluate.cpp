@@ -125,8 +125,7 @@ void printExpectation(const GameExpectation &expectation, CliIo &io)
 {
     io.out << u"Treffer;Wahrscheinlichkeit;Gewinn\n"_s;
     for (auto it = expectation.outcomes.rbegin(); it != expectation.outcomes.rend(); ++it)
-        io.out << it->hits << u';' << formatExact(it->probability, 12) << u';' << formatCents(it->payoutCents)
-               << u'\n';
+        io.out << it->hits << u';' << formatExact(it->probability, 12) << u';' << formatCents(it->payoutCents) << u'\n';
     io.out << u"Erwartung;"_s << formatExact(expectation.expectedCents / 100, 4) << u';'
            << formatExact(expectation.returnPercent(), 2) << u'\n';
 }
@@ -150,8 +149,7 @@ int expect(const QStringList &arguments, CliIo &io)
         printExpectation(plus5Expectation(*stake), io);
         return ExitOk;
     }
-    const std::optional<int> type
-        = numberOption(u"--type"_s, line->value(u"--type"_s), kMinKenoType, kMaxKenoType, io);
+    const std::optional<int> type = numberOption(u"--type"_s, line->value(u"--type"_s), kMinKenoType, kMaxKenoType, io);
     if (!type)
         return usageError(command, kExpectUsage, io);
     std::optional<int> stake = 1;
@@ -204,43 +202,44 @@ int balance(const QStringList &arguments, CliIo &io)
 
 std::vector<CliCommand> evaluateCommands()
 {
-    return {{
-        u"evaluate"_s,
-        kEvaluateUsage,
-        u"Wertet Spielscheine gegen die Ziehungen aus, wie \"Auswerten\" im Hauptfenster.\n"
-        u"Ohne --to nur die Ausspielung vom --from-Datum, mit --to alle von --from bis --to.\n"
-        u"Ohne --all nur der zuletzt genannte Schein (der aktive), mit --all alle in der gegebenen Reihenfolge.\n"
-        u"Je Schein: \"# Name\" (Dateiname ohne Ordner und .qtk), \"# Auswertung für …\", die Kopfzeile\n"
-        u"Datum;Plus 5-Gew.;Feld;Keno-Typ;Treffer;Gewinn;Gesamtgewinn und eine Zeile je Feld und Ziehung.\n"
-        u"Rückgabe 1: ein Datum ohne Ausspielung oder --to vor --from; 2: Datei nicht lesbar, kein Datum, falscher Aufruf."_s,
-        &evaluate,
-    },
-    {
-        u"expect"_s,
-        kExpectUsage,
-        u"Genaue Gewinnerwartung eines Spielfelds vom KENO-Typ T (2 bis 10) beim Einsatz C (1 = 1 €,\n"
-        u"2 = 2 €, 3 = 5 €, 4 = 10 €; ohne --stake 1) nach dem Gewinnplan des Programms, oder mit --plus5\n"
-        u"die von Plus 5 beim Einsatz E je Ziehung (ohne --plus5-stake 0,75).\n"
-        u"Kopfzeile Treffer;Wahrscheinlichkeit;Gewinn, dann je Trefferzahl (bei Plus 5: gleiche Endziffern)\n"
-        u"von der höchsten bis 0 eine Zeile <Treffer>;<Wahrscheinlichkeit, 12 Nachkommastellen>;<Gewinn in €>,\n"
-        u"zuletzt Erwartung;<erwarteter Gewinn je Spiel in €, 4 Nachkommastellen>;<in Prozent des Einsatzes>.\n"
-        u"Gerechnet wird mit exakten Brüchen, gerundet erst für die Ausgabe (halbe Werte zur geraden Ziffer).\n"
-        u"Rückgabe 2: falscher Aufruf."_s,
-        &expect,
-    },
-    {
-        u"balance"_s,
-        kBalanceUsage,
-        u"Bilanz der Spielscheine über die Ausspielungen von --from bis --to (ohne --to nur die vom\n"
-        u"--from-Datum): Kopfzeile Datum;Einsatz;Gewinn;Saldo, je Ausspielung eine Zeile mit den Einsätzen\n"
-        u"und Gewinnen (KENO und Plus 5) aller Scheine und dem laufenden Saldo, dann Summe;…;…;… und\n"
-        u"Erwartung;<Einsätze>;<erwartete Gewinne>;<erwarteter Saldo> für dieselben Scheine und Ausspielungen.\n"
-        u"Ein Feld zählt mit KENO-Typ 2 bis 10 und Einsatzcode 1 bis 4, Plus 5 mit fünfstelliger Nummer\n"
-        u"eines Scheins, der Plus 5 spielt, zum Einsatz E je Ausspielung (ohne --plus5-stake 0,75; auch 0.75).\n"
-        u"Beträge in € mit zwei Nachkommastellen, z. B. 1.234,50 oder -203,50.\n"
-        u"Rückgabe 1: ein Datum ohne Ausspielung oder --to vor --from; 2: Datei nicht lesbar, kein Datum, falscher Aufruf."_s,
-        &balance,
-    }};
+    return {
+        {
+            u"evaluate"_s,
+            kEvaluateUsage,
+            u"Wertet Spielscheine gegen die Ziehungen aus, wie \"Auswerten\" im Hauptfenster.\n"
+            u"Ohne --to nur die Ausspielung vom --from-Datum, mit --to alle von --from bis --to.\n"
+            u"Ohne --all nur der zuletzt genannte Schein (der aktive), mit --all alle in der gegebenen Reihenfolge.\n"
+            u"Je Schein: \"# Name\" (Dateiname ohne Ordner und .qtk), \"# Auswertung für …\", die Kopfzeile\n"
+            u"Datum;Plus 5-Gew.;Feld;Keno-Typ;Treffer;Gewinn;Gesamtgewinn und eine Zeile je Feld und Ziehung.\n"
+            u"Rückgabe 1: ein Datum ohne Ausspielung oder --to vor --from; 2: Datei nicht lesbar, kein Datum, falscher Aufruf."_s,
+            &evaluate,
+        },
+        {
+            u"expect"_s,
+            kExpectUsage,
+            u"Genaue Gewinnerwartung eines Spielfelds vom KENO-Typ T (2 bis 10) beim Einsatz C (1 = 1 €,\n"
+            u"2 = 2 €, 3 = 5 €, 4 = 10 €; ohne --stake 1) nach dem Gewinnplan des Programms, oder mit --plus5\n"
+            u"die von Plus 5 beim Einsatz E je Ziehung (ohne --plus5-stake 0,75).\n"
+            u"Kopfzeile Treffer;Wahrscheinlichkeit;Gewinn, dann je Trefferzahl (bei Plus 5: gleiche Endziffern)\n"
+            u"von der höchsten bis 0 eine Zeile <Treffer>;<Wahrscheinlichkeit, 12 Nachkommastellen>;<Gewinn in €>,\n"
+            u"zuletzt Erwartung;<erwarteter Gewinn je Spiel in €, 4 Nachkommastellen>;<in Prozent des Einsatzes>.\n"
+            u"Gerechnet wird mit exakten Brüchen, gerundet erst für die Ausgabe (halbe Werte zur geraden Ziffer).\n"
+            u"Rückgabe 2: falscher Aufruf."_s,
+            &expect,
+        },
+        {
+            u"balance"_s,
+            kBalanceUsage,
+            u"Bilanz der Spielscheine über die Ausspielungen von --from bis --to (ohne --to nur die vom\n"
+            u"--from-Datum): Kopfzeile Datum;Einsatz;Gewinn;Saldo, je Ausspielung eine Zeile mit den Einsätzen\n"
+            u"und Gewinnen (KENO und Plus 5) aller Scheine und dem laufenden Saldo, dann Summe;…;…;… und\n"
+            u"Erwartung;<Einsätze>;<erwartete Gewinne>;<erwarteter Saldo> für dieselben Scheine und Ausspielungen.\n"
+            u"Ein Feld zählt mit KENO-Typ 2 bis 10 und Einsatzcode 1 bis 4, Plus 5 mit fünfstelliger Nummer\n"
+            u"eines Scheins, der Plus 5 spielt, zum Einsatz E je Ausspielung (ohne --plus5-stake 0,75; auch 0.75).\n"
+            u"Beträge in € mit zwei Nachkommastellen, z. B. 1.234,50 oder -203,50.\n"
+            u"Rückgabe 1: ein Datum ohne Ausspielung oder --to vor --from; 2: Datei nicht lesbar, kein Datum, falscher Aufruf."_s,
+            &balance,
+        }};
 }
 
 } // namespace vx::cli

@@ -50,8 +50,8 @@ struct LookBackRun
     std::uint64_t seed = 0;
     qint64 stakeCents = 0;
     qint64 winningsCents = 0;
-    qint64 balanceCents = 0;       // winnings minus stakes
-    qint64 randomBalanceCents = 0; // the same for uniformly random tips
+    qint64 balanceCents = 0;            // winnings minus stakes
+    qint64 randomBalanceCents = 0;      // the same for uniformly random tips
     std::vector<std::vector<int>> tips; // per draw of the period, with keepTips
 };
 
@@ -73,7 +73,7 @@ enum class LookBackOutcome { Finished, Aborted, Refused };
 struct LookBackResult
 {
     LookBackOutcome outcome = LookBackOutcome::Finished;
-    QString message; // the refusal
+    QString message;               // the refusal
     std::vector<LookBackRun> runs; // by seed, 1 first
     BalanceSpread method;
     BalanceSpread random;

@@ -205,13 +205,12 @@ QString balanceCsv(const BalanceResult &result)
 {
     QString text = u"Datum;Einsatz;Gewinn;Saldo\n"_s;
     for (const BalanceDraw &row : result.draws)
-        text += dateText(row.date) + u';' + formatCents(row.stakeCents) + u';' + formatCents(row.winningsCents())
-            + u';' + formatCents(row.balanceCents) + u'\n';
+        text += dateText(row.date) + u';' + formatCents(row.stakeCents) + u';' + formatCents(row.winningsCents()) + u';'
+            + formatCents(row.balanceCents) + u'\n';
     text += u"Summe;"_s + formatCents(result.stakeCents) + u';' + formatCents(result.winningsCents) + u';'
         + formatCents(result.balanceCents) + u'\n';
     text += u"Erwartung;"_s + formatCents(result.expectedStakeCents()) + u';'
-        + formatCents(result.expectedWinningsCents) + u';'
-        + formatCents(result.expectedBalanceCents()) + u'\n';
+        + formatCents(result.expectedWinningsCents) + u';' + formatCents(result.expectedBalanceCents()) + u'\n';
     return text;
 }
 

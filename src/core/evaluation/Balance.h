@@ -55,9 +55,9 @@ struct BalanceResult
     qint64 stakeCents = 0;
     qint64 winningsCents = 0;
     qint64 balanceCents = 0;
-    qint64 plus5Plays = 0;            // tickets taking part in Plus 5 times draws
-    Fraction expectedWinningsCents;   // for the same tickets and draws
-    std::vector<HitCountTally> hits;  // the types played, ascending
+    qint64 plus5Plays = 0;           // tickets taking part in Plus 5 times draws
+    Fraction expectedWinningsCents;  // for the same tickets and draws
+    std::vector<HitCountTally> hits; // the types played, ascending
 
     bool ok() const { return message.isEmpty(); }
     // The stakes are the same whatever is drawn.
@@ -77,8 +77,7 @@ bool playsPlus5WithNumber(const TSchein &ticket);
 // period that is no period of the history is refused with the period
 // message, an empty list of tickets with the message of the evaluation.
 BalanceResult computeBalance(const std::vector<TGewZahlen> &draws, int start, int end,
-                             const std::vector<TSchein> &tickets,
-                             qint64 plus5StakeCents = kDefaultPlus5StakeCents);
+                             const std::vector<TSchein> &tickets, qint64 plus5StakeCents = kDefaultPlus5StakeCents);
 
 // The per-draw table: "Datum;Einsatz;Gewinn;Saldo", one line per draw,
 // "Summe;…" and "Erwartung;<stakes>;<expected winnings>;<expected balance>";

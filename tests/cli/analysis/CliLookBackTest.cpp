@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/CliRefusals.h"
 #include "cli/CliRunner.h"
 
 #include "analysis/LookBack.h"
@@ -39,9 +40,9 @@ const QStringList kPeriod = {u"--from"_s, u"13.01.2022"_s, u"--to"_s, u"11.02.20
 
 TEST_F(CliLookBack, OneLinePerSeedAndTheMeanOfUniformTips)
 {
-    const test::CliResult r = lookBack(kPeriod
-                                       + QStringList{u"--type"_s, u"6"_s, u"--method"_s, u"2"_s, u"--lookback"_s,
-                                                     u"10"_s, u"--seeds"_s, u"3"_s});
+    const test::CliResult r = lookBack(
+        kPeriod
+        + QStringList{u"--type"_s, u"6"_s, u"--method"_s, u"2"_s, u"--lookback"_s, u"10"_s, u"--seeds"_s, u"3"_s});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
 
     LookBackRequest request;
@@ -75,41 +76,27 @@ TEST_F(CliLookBack, AHundredSeedsUnlessToldOtherwise)
 
 TEST_F(CliLookBack, RefusalsAndTheirExitCodes)
 {
-    struct Case
-    {
-        const char *what;
-        QStringList args;
-        int code;
-        QString message;
-    };
     const QStringList typeAndMethod = {u"--type"_s, u"5"_s, u"--method"_s, u"0"_s};
-    const Case cases[] = {
-        {"too few draws before", kPeriod + typeAndMethod + QStringList{u"--lookback"_s, u"11"_s}, 1,
-         u"Vor dem 13.01.2022 liegen nur 10 Ausspielungen"_s},
-        {"end before start",
-         QStringList{u"--from"_s, u"11.02.2022"_s, u"--to"_s, u"13.01.2022"_s} + typeAndMethod
-             + QStringList{u"--lookback"_s, u"5"_s},
-         1, periodRefusalMessage()},
-        {"no look back", kPeriod + typeAndMethod, 2, u"Aufruf: varnaplex-cli lookback"_s},
-        {"no end", QStringList{u"--from"_s, u"13.01.2022"_s} + typeAndMethod + QStringList{u"--lookback"_s, u"5"_s},
-         2, u"Aufruf: varnaplex-cli lookback"_s},
-        {"type 11",
-         kPeriod + QStringList{u"--type"_s, u"11"_s, u"--method"_s, u"0"_s, u"--lookback"_s, u"5"_s}, 2,
-         u"--type muss eine Zahl von 2 bis 10 sein"_s},
-        {"method 4",
-         kPeriod + QStringList{u"--type"_s, u"5"_s, u"--method"_s, u"4"_s, u"--lookback"_s, u"5"_s}, 2,
-         u"--method muss eine Zahl von 0 bis 3 sein"_s},
-        {"look back 0", kPeriod + typeAndMethod + QStringList{u"--lookback"_s, u"0"_s}, 2, u"--lookback"_s},
-        {"no seeds", kPeriod + typeAndMethod + QStringList{u"--lookback"_s, u"5"_s, u"--seeds"_s, u"0"_s}, 2,
-         u"--seeds muss eine Zahl von 1 bis 10000 sein"_s},
-        {"an operand", kPeriod + typeAndMethod + QStringList{u"--lookback"_s, u"5"_s, u"5:0"_s}, 2,
-         u"Unbekanntes Argument"_s},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        const test::CliResult r = lookBack(c.args);
-        EXPECT_EQ(r.code, c.code);
-        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
-        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
-    }
+    test::expectRefusals(
+        {u"lookback"_s, u"--history"_s, m_history},
+        {
+            {"too few draws before", kPeriod + typeAndMethod + QStringList{u"--lookback"_s, u"11"_s}, 1,
+             u"Vor dem 13.01.2022 liegen nur 10 Ausspielungen"_s},
+            {"end before start",
+             QStringList{u"--from"_s, u"11.02.2022"_s, u"--to"_s, u"13.01.2022"_s} + typeAndMethod
+                 + QStringList{u"--lookback"_s, u"5"_s},
+             1, periodRefusalMessage()},
+            {"no look back", kPeriod + typeAndMethod, 2, u"Aufruf: varnaplex-cli lookback"_s},
+            {"no end", QStringList{u"--from"_s, u"13.01.2022"_s} + typeAndMethod + QStringList{u"--lookback"_s, u"5"_s},
+             2, u"Aufruf: varnaplex-cli lookback"_s},
+            {"type 11", kPeriod + QStringList{u"--type"_s, u"11"_s, u"--method"_s, u"0"_s, u"--lookback"_s, u"5"_s}, 2,
+             u"--type muss eine Zahl von 2 bis 10 sein"_s},
+            {"method 4", kPeriod + QStringList{u"--type"_s, u"5"_s, u"--method"_s, u"4"_s, u"--lookback"_s, u"5"_s}, 2,
+             u"--method muss eine Zahl von 0 bis 3 sein"_s},
+            {"look back 0", kPeriod + typeAndMethod + QStringList{u"--lookback"_s, u"0"_s}, 2, u"--lookback"_s},
+            {"no seeds", kPeriod + typeAndMethod + QStringList{u"--lookback"_s, u"5"_s, u"--seeds"_s, u"0"_s}, 2,
+             u"--seeds muss eine Zahl von 1 bis 10000 sein"_s},
+            {"an operand", kPeriod + typeAndMethod + QStringList{u"--lookback"_s, u"5"_s, u"5:0"_s}, 2,
+             u"Unbekanntes Argument"_s},
+        });
 }

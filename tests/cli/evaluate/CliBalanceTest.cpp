@@ -1,11 +1,12 @@
 #include "cli/Cli.h"
+#include "cli/CliRefusals.h"
 #include "cli/CliRunner.h"
 
 #include "common/Messages.h"
 #include "evaluation/TicketEvaluation.h"
-#include "tickets/TicketFile.h"
 #include "support/TestSupport.h"
 #include "support/TicketFixtures.h"
+#include "tickets/TicketFile.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,9 @@ TEST(CliExpect, TypesTwoAndTenAtOneEuro)
 {
     const test::CliResult two = test::runTool({u"expect"_s, u"--type"_s, u"2"_s});
     ASSERT_EQ(two.code, 0) << two.err.toStdString();
-    EXPECT_EQ(two.outLines(), (QStringList{kHeader, u"2;0,078674948240;2,00"_s, u"1;0,414078674948;0,00"_s,
-                                           u"0;0,507246376812;0,00"_s, u"Erwartung;0,1573;15,73"_s}));
+    EXPECT_EQ(two.outLines(),
+              (QStringList{kHeader, u"2;0,078674948240;2,00"_s, u"1;0,414078674948;0,00"_s, u"0;0,507246376812;0,00"_s,
+                           u"Erwartung;0,1573;15,73"_s}));
 
     const test::CliResult ten = test::runTool({u"expect"_s, u"--type"_s, u"10"_s});
     ASSERT_EQ(ten.code, 0) << ten.err.toStdString();
@@ -83,7 +85,8 @@ TEST(CliExpect, BadCallsAreRefused)
 // The numbers come out in German form whatever the system's locale.
 TEST(CliExpect, TheBuiltToolUnderAnEnglishLocale)
 {
-    const test::CliResult r = test::runBuiltTool(QStringLiteral(VARNAPLEX_CLI_PATH), {u"expect"_s, u"--type"_s, u"10"_s});
+    const test::CliResult r
+        = test::runBuiltTool(QStringLiteral(VARNAPLEX_CLI_PATH), {u"expect"_s, u"--type"_s, u"10"_s});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.outLines().at(1), u"10;0,000000465727;100.000,00"_s);
     EXPECT_EQ(r.outLines().last(), u"Erwartung;0,4940;49,40"_s);
@@ -99,11 +102,13 @@ class CliBalance : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::writeBytes(history, test::drawRecordBytes("12345", 44564.0, 1)
-                                                  + test::drawRecordBytes("99345", 44565.0, 21)
-                                                  + test::drawRecordBytes("00000", 44566.0, 41)));
+        ASSERT_TRUE(test::writeBytes(history,
+                                     test::drawRecordBytes("12345", 44564.0, 1)
+                                         + test::drawRecordBytes("99345", 44565.0, 21)
+                                         + test::drawRecordBytes("00000", 44566.0, 41)));
         ASSERT_TRUE(test::writeBytes(
-            plus5, encodeTicket(ticketOf({{1, 2, 1, {1, 2}}, {2, 0, 1, {3, 4}}, {3, 3, 3, {21, 22, 61}}}, "12345", true))));
+            plus5,
+            encodeTicket(ticketOf({{1, 2, 1, {1, 2}}, {2, 0, 1, {3, 4}}, {3, 3, 3, {21, 22, 61}}}, "12345", true))));
         ASSERT_TRUE(test::writeBytes(without, encodeTicket(ticketOf({{1, 4, 1, {1, 2, 3, 70}}}, "12345", false))));
     }
 
@@ -124,14 +129,15 @@ TEST_F(CliBalance, OneLinePerDrawThenSumAndExpectation)
 {
     const test::CliResult r = balance({u"--from"_s, u"03.01.2022"_s, u"--to"_s, u"05.01.2022"_s, plus5, without});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.outLines(), (QStringList{
-                                u"Datum;Einsatz;Gewinn;Saldo"_s,
-                                u"03.01.2022;7,75;5.004,00;4.996,25"_s,
-                                u"04.01.2022;7,75;55,00;5.043,50"_s,
-                                u"05.01.2022;7,75;0,00;5.035,75"_s,
-                                u"Summe;23,25;5.059,00;5.035,75"_s,
-                                u"Erwartung;23,25;10,65;-12,60"_s,
-                            }));
+    EXPECT_EQ(r.outLines(),
+              (QStringList{
+                  u"Datum;Einsatz;Gewinn;Saldo"_s,
+                  u"03.01.2022;7,75;5.004,00;4.996,25"_s,
+                  u"04.01.2022;7,75;55,00;5.043,50"_s,
+                  u"05.01.2022;7,75;0,00;5.035,75"_s,
+                  u"Summe;23,25;5.059,00;5.035,75"_s,
+                  u"Erwartung;23,25;10,65;-12,60"_s,
+              }));
     EXPECT_TRUE(r.err.isEmpty());
 }
 
@@ -143,8 +149,7 @@ TEST_F(CliBalance, OneDateAndTheirOwnPlusFiveStake)
     EXPECT_EQ(one.outLines().size(), 4);
 
     for (const QString &euro : {u"1,25"_s, u"1.25"_s}) {
-        const test::CliResult r
-            = balance({u"--from"_s, u"03.01.2022"_s, u"--plus5-stake"_s, euro, plus5});
+        const test::CliResult r = balance({u"--from"_s, u"03.01.2022"_s, u"--plus5-stake"_s, euro, plus5});
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         EXPECT_EQ(r.outLines().at(1), u"03.01.2022;7,25;5.002,00;4.994,75"_s);
     }
@@ -152,30 +157,21 @@ TEST_F(CliBalance, OneDateAndTheirOwnPlusFiveStake)
 
 TEST_F(CliBalance, RefusalsAndTheirExitCodes)
 {
-    struct Case
-    {
-        const char *what;
-        QStringList args;
-        int code;
-        QString message;
-    };
     const QString missing = folder.file(u"fehlt.qtk"_s);
-    const Case cases[] = {
-        {"end before start", {u"--from"_s, u"05.01.2022"_s, u"--to"_s, u"04.01.2022"_s, plus5}, 1,
-         periodRefusalMessage()},
-        {"date without a draw", {u"--from"_s, u"01.01.2020"_s, plus5}, 1, u"01.01.2020"_s},
-        {"no ticket", {u"--from"_s, u"03.01.2022"_s}, 2, nothingToEvaluateMessage()},
-        {"unreadable ticket", {u"--from"_s, u"03.01.2022"_s, plus5, missing}, 2, missing},
-        {"bad Plus 5 stake", {u"--from"_s, u"03.01.2022"_s, u"--plus5-stake"_s, u"-1"_s, plus5}, 2,
-         u"--plus5-stake"_s},
-        {"no --from", {plus5}, 2, u"Aufruf: varnaplex-cli balance"_s},
-        {"no date", {u"--from"_s, u"3.1.22"_s, plus5}, 2, u"3.1.22"_s},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        const test::CliResult r = balance(c.args);
-        EXPECT_EQ(r.code, c.code);
-        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
-        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
-    }
+    test::expectRefusals({u"balance"_s, u"--history"_s, history},
+                         {
+                             {"end before start",
+                              {u"--from"_s, u"05.01.2022"_s, u"--to"_s, u"04.01.2022"_s, plus5},
+                              1,
+                              periodRefusalMessage()},
+                             {"date without a draw", {u"--from"_s, u"01.01.2020"_s, plus5}, 1, u"01.01.2020"_s},
+                             {"no ticket", {u"--from"_s, u"03.01.2022"_s}, 2, nothingToEvaluateMessage()},
+                             {"unreadable ticket", {u"--from"_s, u"03.01.2022"_s, plus5, missing}, 2, missing},
+                             {"bad Plus 5 stake",
+                              {u"--from"_s, u"03.01.2022"_s, u"--plus5-stake"_s, u"-1"_s, plus5},
+                              2,
+                              u"--plus5-stake"_s},
+                             {"no --from", {plus5}, 2, u"Aufruf: varnaplex-cli balance"_s},
+                             {"no date", {u"--from"_s, u"3.1.22"_s, plus5}, 2, u"3.1.22"_s},
+                         });
 }

@@ -31,12 +31,11 @@ TEST(Fraction, RoundsHalvesToTheEvenNeighbour)
         WideInt rounded;
     };
     const Case cases[] = {
-        {Fraction(1, 8), 2, 12},       // 12,5 → 12
-        {Fraction(3, 8), 2, 38},       // 37,5 → 38
-        {Fraction(-1, 8), 2, -12},     // the same for negative values
-        {Fraction(5, 2), 0, 2},        {Fraction(7, 2), 0, 4},
-        {Fraction(1249, 10000), 2, 12}, // below the half
-        {Fraction(1251, 10000), 2, 13}, // above it
+        {Fraction(1, 8), 2, 12},   // 12,5 → 12
+        {Fraction(3, 8), 2, 38},   // 37,5 → 38
+        {Fraction(-1, 8), 2, -12}, // the same for negative values
+        {Fraction(5, 2), 0, 2},         {Fraction(7, 2), 0, 4}, {Fraction(1249, 10000), 2, 12}, // below the half
+        {Fraction(1251, 10000), 2, 13},                                                         // above it
         {Fraction(2, 3), 3, 667},
     };
     for (const Case &c : cases)
@@ -66,11 +65,10 @@ TEST(GermanFormat, EuroAmountsAsTyped)
         std::optional<qint64> cents;
     };
     const Case cases[] = {
-        {u"0,75"_s, 75},      {u"0.75"_s, 75},       {u"2"_s, 200},        {u" 1,5 "_s, 150},
-        {u"1000000"_s, 100000000},                   {u"0"_s, 0},
-        {u""_s, {}},          {u"-0,75"_s, {}},      {u"0,755"_s, {}},     {u"1.234,50"_s, {}},
-        {u"abc"_s, {}},       {u"0,7x"_s, {}},       {u"1e3"_s, {}},       {u",75"_s, {}},
-        {u"1000000,01"_s, {}}, {u"99999999"_s, {}},
+        {u"0,75"_s, 75},     {u"0.75"_s, 75}, {u"2"_s, 200},    {u" 1,5 "_s, 150}, {u"1000000"_s, 100000000},
+        {u"0"_s, 0},         {u""_s, {}},     {u"-0,75"_s, {}}, {u"0,755"_s, {}},  {u"1.234,50"_s, {}},
+        {u"abc"_s, {}},      {u"0,7x"_s, {}}, {u"1e3"_s, {}},   {u",75"_s, {}},    {u"1000000,01"_s, {}},
+        {u"99999999"_s, {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(parseEuroCents(c.text), c.cents) << c.text.toStdString();

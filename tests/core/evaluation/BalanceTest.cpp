@@ -127,8 +127,11 @@ TEST(Balance, PlusFiveStakeAndItsNumber)
         bool plays;
         bool counts;
     };
-    const Case cases[] = {{"12345", true, true},  {"12345", false, false}, {"1234", true, false},
-                          {"12a45", true, false}, {"", true, false}};
+    const Case cases[] = {{"12345", true, true},
+                          {"12345", false, false},
+                          {"1234", true, false},
+                          {"12a45", true, false},
+                          {"", true, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.number);
         const TSchein ticket = ticketOf({{1, 2, 1, {1, 2}}}, c.number, c.plays);

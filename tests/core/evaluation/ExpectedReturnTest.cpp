@@ -21,8 +21,7 @@ std::vector<Fraction> chancesOf(const GameExpectation &e)
 }
 
 // Calls visit(mask) for every set of k numbers out of 0..n-1 (n < 64), as bit masks.
-template<typename Visit>
-void forEachSubset(int n, int k, Visit visit)
+template <typename Visit> void forEachSubset(int n, int k, Visit visit)
 {
     if (k == 0) {
         visit(std::uint64_t(0));
@@ -134,8 +133,9 @@ TEST(ExpectedReturn, StakesScaleTheExpectationButNotTheReturn)
 TEST(ExpectedReturn, PlusFiveByMatchingFinalDigits)
 {
     const GameExpectation e = plus5Expectation(75);
-    EXPECT_EQ(chancesOf(e), (std::vector<Fraction>{Fraction(9, 10), Fraction(9, 100), Fraction(9, 1000),
-                                                   Fraction(9, 10000), Fraction(9, 100000), Fraction(1, 100000)}));
+    EXPECT_EQ(chancesOf(e),
+              (std::vector<Fraction>{Fraction(9, 10), Fraction(9, 100), Fraction(9, 1000), Fraction(9, 10000),
+                                     Fraction(9, 100000), Fraction(1, 100000)}));
     // 2·0,09 + 5·0,009 + 50·0,0009 + 500·0,00009 + 5000·0,00001 = 0,365 euro.
     EXPECT_EQ(e.expectedCents, Fraction(73, 2));
     EXPECT_EQ(e.returnPercent(), Fraction(146, 3));
@@ -145,7 +145,7 @@ TEST(ExpectedReturn, PlusFiveByMatchingFinalDigits)
 TEST(ExpectedReturn, ExpectedHitCountsOverManyPlays)
 {
     EXPECT_EQ(expectedHitCounts(2, 483), (std::vector<Fraction>{Fraction(245), Fraction(200), Fraction(38)}));
-    EXPECT_EQ(expectedHitCounts(2, 1), (std::vector<Fraction>{Fraction(245, 483), Fraction(200, 483),
-                                                               Fraction(38, 483)}));
+    EXPECT_EQ(expectedHitCounts(2, 1),
+              (std::vector<Fraction>{Fraction(245, 483), Fraction(200, 483), Fraction(38, 483)}));
     EXPECT_TRUE(expectedHitCounts(11, 100).empty());
 }
