@@ -119,7 +119,8 @@ void BM_PlainRanking(benchmark::State &state)
 BENCHMARK(BM_PlainRanking)->Args({3, 8400})->Args({4, 8400})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The look back over 8,400 draws, the frequencies of the 100 draws before
-// each, 100 seeds: argument the method 0..3.
+// each, 100 seeds: arguments the method 0..3 and the threads (0: one per
+// core).
 void BM_LookBack(benchmark::State &state)
 {
     static const std::vector<TGewZahlen> draws = bench::syntheticDraws(kHistorySize + 100);
@@ -130,6 +131,7 @@ void BM_LookBack(benchmark::State &state)
     request.start = 100;
     request.end = kHistorySize + 99;
     request.seeds = 100;
+    request.threads = int(state.range(1));
     for (auto _ : state) {
         const LookBackResult result = runLookBack(draws, request);
         if (result.outcome != LookBackOutcome::Finished)
@@ -137,7 +139,11 @@ void BM_LookBack(benchmark::State &state)
         benchmark::DoNotOptimize(result.runs.data());
     }
 }
-BENCHMARK(BM_LookBack)->DenseRange(0, 3)->ArgName("method")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LookBack)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"method", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "analysis/CombinationCounter.h"
 
 #include "analysis/CombinationIndex.h"
-#include "common/WorkerThreads.h"
 #include "draws/KenoRules.h"
 
 #include <QtGlobal>
@@ -9,9 +8,6 @@
 #include <array>
 #include <atomic>
 #include <bit>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace vx {
 
@@ -129,13 +125,6 @@ private:
     std::array<std::vector<DrawMask>, kMaxPrefix> m_levels;
 };
 
-int threadCount(int requested)
-{
-    if (requested > 0)
-        return requested;
-    return qBound(1, int(std::thread::hardware_concurrency()), 8);
-}
-
 } // namespace
 
 bool countCombinations(std::span<const NumberSet> draws, int k, std::vector<std::uint32_t> &counts,
@@ -161,10 +150,6 @@ bool countCombinations(std::span<const NumberSet> draws, int k, std::vector<std:
     std::atomic<bool> stop{false};
     std::atomic<qint64> done{0};
     std::atomic<int> nextUnit{1};
-    std::mutex mutex;
-    std::condition_variable finished;
-    int running = 0; // workers not yet done, guarded by mutex
-
     auto work = [&] {
         PrefixCounter counter(counts.data(), stop, done);
         while (!stop.load(std::memory_order_relaxed)) {
@@ -176,50 +161,9 @@ bool countCombinations(std::span<const NumberSet> draws, int k, std::vector<std:
             else
                 counter.prefixStep(k - 3, unit, masks.data(), masks.size(), unitStart[std::size_t(unit)]);
         }
-        {
-            std::lock_guard lock(mutex);
-            --running;
-        }
-        finished.notify_all();
     };
-
-    std::vector<std::thread> workers;
-    const int threads = threadCount(options.threads);
-    for (int t = 0; t < threads; ++t) {
-        {
-            std::lock_guard lock(mutex);
-            ++running;
-        }
-        std::thread worker;
-        if (!tryStartThread(worker, work)) {
-            std::lock_guard lock(mutex);
-            --running;
-            break; // the workers already running share the units
-        }
-        workers.push_back(std::move(worker));
-    }
-    if (workers.empty()) {
-        // Not even one thread: the caller counts, without progress reports.
-        running = 1;
-        work();
-    }
-    {
-        std::unique_lock lock(mutex);
-        while (running > 0) {
-            if (finished.wait_for(lock, options.interval, [&] { return running == 0; }))
-                break;
-            if (options.progress && !stop.load()) {
-                lock.unlock();
-                const bool goOn = options.progress(done.load(), total);
-                lock.lock();
-                if (!goOn)
-                    stop.store(true);
-            }
-        }
-    }
-    for (std::thread &w : workers)
-        w.join();
-    return !stop.load();
+    return runOnWorkers(
+        options.threads, work, stop, [&] { return done.load(); }, total, options.progress, options.interval);
 }
 
 } // namespace vx

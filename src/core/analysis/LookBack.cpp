@@ -8,22 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <mutex>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace vx {
 
 namespace {
-
-// The running state of one seed: its two sources and balances.
-struct SeedRun
-{
-    RandomIndex methodSource;
-    RandomIndex randomSource;
-    qint64 winningsCents = 0;
-    qint64 randomWinningsCents = 0;
-    std::vector<std::vector<int>> tips;
-};
 
 qint64 tipWinningsCents(const std::vector<int> &tip, const NumberSet &drawn,
                         const std::array<qint64, kMaxKenoType + 1> &payoutCents)
@@ -95,68 +87,81 @@ LookBackResult runLookBack(const std::vector<TGewZahlen> &draws, const LookBackR
     for (int h = 0; h <= request.type; ++h)
         payoutCents[std::size_t(h)] = qint64(KenoGewinn(request.type, h, std::uint8_t(request.stakeCode))) * 100;
     const qint64 stakeCents = qint64(stakeEuro(request.stakeCode)) * 100;
+
+    // What every seed forms its tips from: the plan of each draw's window,
+    // worked out once, with the window moved on draw by draw.
     const auto method = TipMethod(request.method);
+    std::vector<TipPlan> plans;
+    std::vector<NumberSet> drawn;
+    plans.reserve(std::size_t(drawCount));
+    drawn.reserve(std::size_t(drawCount));
+    SlidingFrequencies window(draws, request.lookBack);
+    for (int d = request.start; d <= request.end; ++d) {
+        window.moveTo(d);
+        plans.push_back(tipPlan(request.type, method, rankNumbers(window.frequency())));
+        drawn.push_back(draws[std::size_t(d)].numberSet());
+        result.dates.push_back(draws[std::size_t(d)].datum);
+    }
     // Uniform tips do not depend on the frequencies.
     const TipPlan uniformPlan = tipPlan(request.type, TipMethod::Random, {});
 
-    std::vector<SeedRun> runs(std::size_t(request.seeds));
-    for (std::size_t s = 0; s < runs.size(); ++s) {
-        runs[s].methodSource = seededRandomIndex(s + 1);
-        runs[s].randomSource = seededRandomIndex(s + 1);
-        if (request.keepTips)
-            runs[s].tips.reserve(std::size_t(drawCount));
-    }
-    result.dates.reserve(std::size_t(drawCount));
-    result.methodBalanceSumsCents.reserve(std::size_t(drawCount));
-    result.randomBalanceSumsCents.reserve(std::size_t(drawCount));
-
-    const auto aborted = [] {
+    // The seeds are shared out among the workers; each adds its running
+    // balances into sums of its own and hands them in at its end.
+    result.runs.resize(std::size_t(request.seeds));
+    result.methodBalanceSumsCents.assign(std::size_t(drawCount), 0);
+    result.randomBalanceSumsCents.assign(std::size_t(drawCount), 0);
+    std::mutex handIn;
+    std::atomic<int> nextSeed{0};
+    std::atomic<qint64> done{0};
+    std::atomic<bool> stop{false};
+    auto work = [&] {
+        std::vector<qint64> methodSums(std::size_t(drawCount), 0);
+        std::vector<qint64> randomSums(std::size_t(drawCount), 0);
+        for (int s = nextSeed.fetch_add(1); s < request.seeds && !stop.load(std::memory_order_relaxed);
+             s = nextSeed.fetch_add(1)) {
+            LookBackRun &run = result.runs[std::size_t(s)];
+            run.seed = std::uint64_t(s) + 1;
+            const RandomIndex methodSource = seededRandomIndex(run.seed);
+            const RandomIndex randomSource = seededRandomIndex(run.seed);
+            if (request.keepTips)
+                run.tips.reserve(std::size_t(drawCount));
+            qint64 winnings = 0;
+            qint64 randomWinnings = 0;
+            for (std::size_t i = 0; i < plans.size(); ++i) {
+                std::vector<int> tip = formTip(plans[i], methodSource);
+                winnings += tipWinningsCents(tip, drawn[i], payoutCents);
+                randomWinnings += tipWinningsCents(formTip(uniformPlan, randomSource), drawn[i], payoutCents);
+                const qint64 stakes = stakeCents * qint64(i + 1);
+                methodSums[i] += winnings - stakes;
+                randomSums[i] += randomWinnings - stakes;
+                if (request.keepTips)
+                    run.tips.push_back(std::move(tip));
+            }
+            run.stakeCents = stakeCents * drawCount;
+            run.winningsCents = winnings;
+            run.balanceCents = winnings - run.stakeCents;
+            run.randomBalanceCents = randomWinnings - run.stakeCents;
+            done += drawCount;
+        }
+        std::lock_guard lock(handIn);
+        for (std::size_t i = 0; i < methodSums.size(); ++i) {
+            result.methodBalanceSumsCents[i] += methodSums[i];
+            result.randomBalanceSumsCents[i] += randomSums[i];
+        }
+    };
+    if (!runOnWorkers(
+            request.threads, work, stop, [&] { return done.load(); }, qint64(request.seeds) * drawCount,
+            request.progress, request.progressInterval)) {
         LookBackResult nothing;
         nothing.outcome = LookBackOutcome::Aborted;
         return nothing;
-    };
-    ProgressPacer pacer(request.progress, request.progressInterval);
-    SlidingFrequencies window(draws, request.lookBack);
-    for (int i = 0; i < drawCount; ++i) {
-        if (!pacer.step(i, drawCount))
-            return aborted();
-        const int d = request.start + i;
-        window.moveTo(d);
-        const TipPlan plan = tipPlan(request.type, method, rankNumbers(window.frequency()));
-        const NumberSet drawn = draws[std::size_t(d)].numberSet();
-        const qint64 stakesSoFar = stakeCents * (i + 1);
-        qint64 methodSum = 0;
-        qint64 randomSum = 0;
-        for (SeedRun &run : runs) {
-            std::vector<int> tip = formTip(plan, run.methodSource);
-            run.winningsCents += tipWinningsCents(tip, drawn, payoutCents);
-            run.randomWinningsCents += tipWinningsCents(formTip(uniformPlan, run.randomSource), drawn, payoutCents);
-            methodSum += run.winningsCents - stakesSoFar;
-            randomSum += run.randomWinningsCents - stakesSoFar;
-            if (request.keepTips)
-                run.tips.push_back(std::move(tip));
-        }
-        result.dates.push_back(draws[std::size_t(d)].datum);
-        result.methodBalanceSumsCents.push_back(methodSum);
-        result.randomBalanceSumsCents.push_back(randomSum);
     }
-    if (!pacer.report(drawCount, drawCount))
-        return aborted();
 
-    const qint64 stakes = stakeCents * drawCount;
     std::vector<qint64> methodBalances;
     std::vector<qint64> randomBalances;
-    for (std::size_t s = 0; s < runs.size(); ++s) {
-        LookBackRun run;
-        run.seed = s + 1;
-        run.stakeCents = stakes;
-        run.winningsCents = runs[s].winningsCents;
-        run.balanceCents = runs[s].winningsCents - stakes;
-        run.randomBalanceCents = runs[s].randomWinningsCents - stakes;
-        run.tips = std::move(runs[s].tips);
+    for (const LookBackRun &run : result.runs) {
         methodBalances.push_back(run.balanceCents);
         randomBalances.push_back(run.randomBalanceCents);
-        result.runs.push_back(std::move(run));
     }
     result.method = spreadOf(std::move(methodBalances));
     result.random = spreadOf(std::move(randomBalances));

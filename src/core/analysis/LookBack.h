@@ -23,7 +23,8 @@ namespace vx {
 // seed, so that the method's spread can be seen against pure chance.
 //
 // The frequencies of the window are kept up to date draw by draw, and each
-// draw's rankings are worked out once for all seeds.
+// draw's rankings are worked out once for all seeds. The seeds are shared
+// out among worker threads; the result does not depend on their number.
 
 inline constexpr int kDefaultLookBackSeeds = 100;
 inline constexpr int kMaxLookBackSeeds = 10000;
@@ -38,8 +39,10 @@ struct LookBackRequest
     int seeds = kDefaultLookBackSeeds; // 1..kMaxLookBackSeeds
     int stakeCode = 1;
     bool keepTips = false; // keep every tip of every run
+    int threads = 0;       // 0: one per processor core
     // Called on the caller's thread about every progressInterval with the
-    // draws done out of the period's; returning false aborts the run.
+    // draws done out of the period's draws times the seeds; returning false
+    // aborts the run.
     ProgressCallback progress;
     std::chrono::milliseconds progressInterval = kDefaultProgressInterval;
 };

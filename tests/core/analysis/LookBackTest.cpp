@@ -170,27 +170,50 @@ TEST(LookBack, RefusalsBeforeAnythingRuns)
     EXPECT_TRUE(lookBackRefusal(history(), request(5, 0, 10, 10, 20, 3)).isEmpty());
 }
 
+// Any number of threads gives the same result.
+TEST(LookBack, ThreadsShareTheSeeds)
+{
+    LookBackRequest r = request(7, 2, 12, 12, 79, 9);
+    r.threads = 1;
+    const LookBackResult one = runLookBack(history(), r);
+    r.threads = 4;
+    const LookBackResult four = runLookBack(history(), r);
+    ASSERT_EQ(one.runs.size(), 9u);
+    for (std::size_t s = 0; s < 9; ++s) {
+        EXPECT_EQ(one.runs[s].seed, s + 1);
+        EXPECT_EQ(four.runs[s].balanceCents, one.runs[s].balanceCents);
+        EXPECT_EQ(four.runs[s].randomBalanceCents, one.runs[s].randomBalanceCents);
+    }
+    EXPECT_EQ(four.methodBalanceSumsCents, one.methodBalanceSumsCents);
+    EXPECT_EQ(four.randomBalanceSumsCents, one.randomBalanceSumsCents);
+}
+
 TEST(LookBack, ReportsProgressAndStopsWhenAsked)
 {
-    LookBackRequest r = request(5, 2, 10, 10, 79, 2);
-    r.progressInterval = std::chrono::milliseconds(0);
-    std::vector<qint64> done;
-    r.progress = [&](qint64 d, qint64 total) {
-        EXPECT_EQ(total, 70);
-        done.push_back(d);
+    // The real draws: long enough a run for progress reports.
+    const std::vector<TGewZahlen> draws = test::realDraws();
+    const int last = int(draws.size()) - 1;
+    LookBackRequest r = request(10, 0, 100, 100, last, 100);
+    r.progressInterval = std::chrono::milliseconds(1);
+    const qint64 total = qint64(last - 99) * 100;
+    qint64 lastDone = 0;
+    r.progress = [&](qint64 done, qint64 all) {
+        EXPECT_EQ(all, total);
+        EXPECT_GE(done, lastDone);
+        EXPECT_LE(done, total);
+        lastDone = done;
         return true;
     };
-    EXPECT_EQ(runLookBack(history(), r).outcome, LookBackOutcome::Finished);
-    ASSERT_FALSE(done.empty());
-    EXPECT_EQ(done.front(), 0);
-    EXPECT_EQ(done.back(), 70);
-    EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+    EXPECT_EQ(runLookBack(draws, r).outcome, LookBackOutcome::Finished);
 
     int calls = 0;
-    r.progress = [&](qint64, qint64) { return ++calls < 3; };
-    const LookBackResult aborted = runLookBack(history(), r);
+    r.progress = [&](qint64, qint64) {
+        ++calls;
+        return false;
+    };
+    const LookBackResult aborted = runLookBack(draws, r);
     EXPECT_EQ(aborted.outcome, LookBackOutcome::Aborted);
-    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(calls, 1); // it stopped at the progress point that said no
     EXPECT_TRUE(aborted.runs.empty());
     EXPECT_TRUE(aborted.methodBalanceSumsCents.empty());
 }
