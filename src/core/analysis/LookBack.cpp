@@ -85,8 +85,8 @@ LookBackResult runLookBack(const std::vector<TGewZahlen> &draws, const LookBackR
     const int drawCount = request.end - request.start + 1;
     std::array<qint64, kMaxKenoType + 1> payoutCents{};
     for (int h = 0; h <= request.type; ++h)
-        payoutCents[std::size_t(h)] = qint64(KenoGewinn(request.type, h, std::uint8_t(request.stakeCode))) * 100;
-    const qint64 stakeCents = qint64(stakeEuro(request.stakeCode)) * 100;
+        payoutCents[std::size_t(h)] = kenoWinningsCents(request.type, h, request.stakeCode);
+    const qint64 stakePerDraw = stakeCents(request.stakeCode);
 
     // What every seed forms its tips from: the plan of each draw's window,
     // worked out once, with the window moved on draw by draw.
@@ -131,13 +131,13 @@ LookBackResult runLookBack(const std::vector<TGewZahlen> &draws, const LookBackR
                 std::vector<int> tip = formTip(plans[i], methodSource);
                 winnings += tipWinningsCents(tip, drawn[i], payoutCents);
                 randomWinnings += tipWinningsCents(formTip(uniformPlan, randomSource), drawn[i], payoutCents);
-                const qint64 stakes = stakeCents * qint64(i + 1);
+                const qint64 stakes = stakePerDraw * qint64(i + 1);
                 methodSums[i] += winnings - stakes;
                 randomSums[i] += randomWinnings - stakes;
                 if (request.keepTips)
                     run.tips.push_back(std::move(tip));
             }
-            run.stakeCents = stakeCents * drawCount;
+            run.stakeCents = stakePerDraw * drawCount;
             run.winningsCents = winnings;
             run.balanceCents = winnings - run.stakeCents;
             run.randomBalanceCents = randomWinnings - run.stakeCents;

@@ -68,13 +68,13 @@ std::vector<PlayedTicket> prepareTickets(const std::vector<TSchein> &tickets, qi
                 continue;
             PlayedField f;
             f.type = field.type;
-            f.stakeCents = qint64(stakeEuro(field.stakeCode)) * 100;
+            f.stakeCents = stakeCents(field.stakeCode);
             const NumberSet numbers = fieldNumberSet(field);
             for (int n = 1; n <= kHighestNumber && f.count < kMostHits; ++n)
                 if (numbers.contains(n))
                     f.numbers[std::size_t(f.count++)] = std::uint8_t(n);
             for (int h = 0; h <= kMostHits; ++h)
-                f.payoutCents[std::size_t(h)] = qint64(KenoGewinn(field.type, h, std::uint8_t(field.stakeCode))) * 100;
+                f.payoutCents[std::size_t(h)] = kenoWinningsCents(field.type, h, field.stakeCode);
             t.stakeCents += f.stakeCents;
             t.fields.push_back(f);
         }
@@ -170,7 +170,7 @@ BalanceResult computeBalance(const std::vector<TGewZahlen> &draws, int start, in
                 ++seen[std::size_t(f.type)][std::size_t(hits)];
             }
             if (t.plus5)
-                row.plus5WinningsCents += qint64(plus5Winnings(Plus5Treffer(t.plus5Number, drawPlus5, true))) * 100;
+                row.plus5WinningsCents += plus5WinningsCents(Plus5Treffer(t.plus5Number, drawPlus5, true));
         }
         balance += row.winningsCents() - row.stakeCents;
         row.balanceCents = balance;

@@ -37,12 +37,12 @@ GameExpectation kenoExpectation(int type, int stakeCode, Urn urn)
     GameExpectation e;
     if (!isKenoType(type) || !isStakeCode(stakeCode) || type > urn.numbers)
         return e;
-    e.stakeCents = qint64(stakeEuro(stakeCode)) * 100;
+    e.stakeCents = stakeCents(stakeCode);
     for (int h = 0; h <= type; ++h) {
         OutcomeChance outcome;
         outcome.hits = h;
         outcome.probability = hitProbability(type, h, urn);
-        outcome.payoutCents = qint64(KenoGewinn(type, h, std::uint8_t(stakeCode))) * 100;
+        outcome.payoutCents = kenoWinningsCents(type, h, stakeCode);
         e.expectedCents += outcome.probability * outcome.payoutCents;
         e.outcomes.push_back(outcome);
     }
@@ -59,7 +59,7 @@ GameExpectation plus5Expectation(qint64 stakeCents)
         outcome.hits = m;
         // The next digit differs, unless all five matched.
         outcome.probability = m < kPlus5Digits ? allBefore * Fraction(9, 10) : allBefore;
-        outcome.payoutCents = qint64(plus5Winnings(m)) * 100;
+        outcome.payoutCents = plus5WinningsCents(m);
         e.expectedCents += outcome.probability * outcome.payoutCents;
         e.outcomes.push_back(outcome);
         allBefore = allBefore * Fraction(1, 10);
