@@ -2,6 +2,7 @@
 
 #include "analysis/CombinationRanking.h"
 #include "analysis/CombinationSearch.h"
+#include "analysis/LookBack.h"
 #include "analysis/NumberStatistics.h"
 #include "analysis/TipGenerator.h"
 #include "common/GermanFormat.h"
@@ -22,6 +23,8 @@ const QString kPeriodOptions = u"[--from TT.MM.JJJJ] [--to TT.MM.JJJJ]"_s;
 const QString kStatsUsage = u"--history DATEI.tpp "_s + kPeriodOptions;
 const QString kRankUsage = u"--history DATEI.tpp --k K "_s + kPeriodOptions;
 const QString kSearchUsage = u"--history DATEI.tpp --numbers Z1,Z2,… [--k K] "_s + kPeriodOptions;
+const QString kLookBackUsage = u"--history DATEI.tpp --from TT.MM.JJJJ --to TT.MM.JJJJ --type T --method M "
+                               u"--lookback N [--seeds S]"_s;
 const QString kTipsUsage
     = u"--history DATEI.tpp "_s + kPeriodOptions + u" [--seed N] [--ranking] TYP:ART [TYP:ART …]"_s;
 
@@ -284,6 +287,52 @@ int tips(const QStringList &arguments, CliIo &io)
     return ExitOk;
 }
 
+// The largest look back: more draws than a history file can hold.
+constexpr int kMaxLookBack = 1'000'000;
+
+int lookBack(const QStringList &arguments, CliIo &io)
+{
+    const QString command = u"lookback"_s;
+    const std::optional<CommandLine> line
+        = analysisArguments(arguments, {u"--type"_s, u"--method"_s, u"--lookback"_s, u"--seeds"_s}, io);
+    if (!line)
+        return usageError(command, kLookBackUsage, io);
+    for (const QString &required : {u"--from"_s, u"--to"_s, u"--type"_s, u"--method"_s, u"--lookback"_s})
+        if (!line->has(required))
+            return usageError(command, kLookBackUsage, io);
+    LookBackRequest request;
+    const std::optional<int> type = numberOption(u"--type"_s, line->value(u"--type"_s), kMinTipType, kMaxTipType, io);
+    const std::optional<int> method
+        = type ? numberOption(u"--method"_s, line->value(u"--method"_s), 0, kTipMethodCount - 1, io) : std::nullopt;
+    const std::optional<int> length
+        = method ? numberOption(u"--lookback"_s, line->value(u"--lookback"_s), 1, kMaxLookBack, io) : std::nullopt;
+    std::optional<int> seeds = length ? std::optional<int>(kDefaultLookBackSeeds) : std::nullopt;
+    if (seeds && line->has(u"--seeds"_s))
+        seeds = numberOption(u"--seeds"_s, line->value(u"--seeds"_s), 1, kMaxLookBackSeeds, io);
+    if (!seeds)
+        return usageError(command, kLookBackUsage, io);
+    request.type = *type;
+    request.method = *method;
+    request.lookBack = *length;
+    request.seeds = *seeds;
+    AnalysisInput input;
+    if (const std::optional<int> failed = readInput(*line, input, io))
+        return *failed;
+    request.start = input.start;
+    request.end = input.end;
+
+    const LookBackResult result = runLookBack(input.draws, request);
+    if (result.outcome != LookBackOutcome::Finished) {
+        reportRefusal(result.message, io);
+        return ExitProblem;
+    }
+    for (const LookBackRun &run : result.runs)
+        io.out << run.seed << u';' << formatCents(run.stakeCents) << u';' << formatCents(run.winningsCents) << u';'
+               << formatCents(run.balanceCents) << u'\n';
+    io.out << u"Zufall;"_s << formatCents(result.random.meanCents) << u'\n';
+    return ExitOk;
+}
+
 // The closing lines of each help text; `refusals` names the window's
 // messages the command can give.
 QString exitCodeHelp(const QString &refusals)
@@ -336,6 +385,16 @@ std::vector<CliCommand> analysisCommands()
          u"Startwert aus der Uhr. Ein Zeitraum aus einer einzigen Ausspielung ist erlaubt.\n"_s
              + kPeriodHelp + exitCodeHelp(u"--to vor --from"_s),
          &tips},
+        {u"lookback"_s, kLookBackUsage,
+         u"Rückblick: für jede Ausspielung von --from bis --to ein Tipp vom KENO-Typ T nach der Art M\n"
+         u"(0 = nur aus Restanten, 1 = nur aus Favoriten, 2 = aus Restanten und Favoriten, 3 = per Zufall),\n"
+         u"gebildet wie im \"Tipp-Center\" aus den Häufigkeiten der N Ausspielungen davor und auf dieser\n"
+         u"Ausspielung zum Einsatz von 1 € ausgewertet. Die Zufallsauswahl läuft mit den Startwerten 1 bis S\n"
+         u"(ohne --seeds 100), je Startwert eine Zeile <Startwert>;<Einsätze>;<Gewinne>;<Saldo> in €, zuletzt\n"
+         u"Zufall;<mittlerer Saldo rein zufälliger Tipps mit denselben Startwerten>.\n"
+         u"Vor --from müssen mindestens N Ausspielungen liegen.\n"_s
+             + exitCodeHelp(u"--to vor --from, zu wenige Ausspielungen vor --from"_s),
+         &lookBack},
     };
 }
 

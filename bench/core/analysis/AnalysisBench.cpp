@@ -1,6 +1,7 @@
 #include "analysis/CombinationCounter.h"
 #include "analysis/CombinationRanking.h"
 #include "analysis/CombinationSearch.h"
+#include "analysis/LookBack.h"
 #include "analysis/NumberStatistics.h"
 
 #include "PlainAnalysis.h"
@@ -142,6 +143,33 @@ void BM_PlainRanking(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PlainRanking)->Args({3, 8400})->Args({4, 8400})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The look back over 8,400 draws, the frequencies of the 100 draws before
+// each, 100 seeds: arguments the method 0..3 and the threads (0: one per
+// core).
+void BM_LookBack(benchmark::State &state)
+{
+    static const std::vector<TGewZahlen> draws = bench::syntheticDraws(kHistorySize + 100);
+    LookBackRequest request;
+    request.type = 10;
+    request.method = int(state.range(0));
+    request.lookBack = 100;
+    request.start = 100;
+    request.end = kHistorySize + 99;
+    request.seeds = 100;
+    request.threads = int(state.range(1));
+    for (auto _ : state) {
+        const LookBackResult result = runLookBack(draws, request);
+        if (result.outcome != LookBackOutcome::Finished)
+            state.SkipWithError("not finished");
+        benchmark::DoNotOptimize(result.runs.data());
+    }
+}
+BENCHMARK(BM_LookBack)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"method", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "evaluation/Balance.h"
 #include "evaluation/TicketEvaluation.h"
 #include "support/SyntheticHistory.h"
 
@@ -31,6 +32,27 @@ void BM_EvaluateSixFieldsAllDraws(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_EvaluateSixFieldsAllDraws)->Unit(benchmark::kMillisecond);
+
+// The balance of 50 six-field tickets playing Plus 5, each with its numbers
+// moved on by its position, over every draw; with the expectation and the
+// table of hits seen.
+void BM_Balance50TicketsAllDraws(benchmark::State &state)
+{
+    const std::vector<TGewZahlen> draws = bench::syntheticDraws();
+    std::vector<TSchein> tickets(50, bench::sixFieldTicket());
+    for (std::size_t t = 0; t < tickets.size(); ++t)
+        for (std::uint8_t &n : tickets[t].Z)
+            if (n != 0)
+                n = std::uint8_t((n - 1 + t) % 70 + 1);
+    qint64 winnings = 0;
+    for (auto _ : state) {
+        const BalanceResult result = computeBalance(draws, 0, kDraws - 1, tickets);
+        winnings = result.winningsCents;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["winnings_euro"] = double(winnings / 100);
+}
+BENCHMARK(BM_Balance50TicketsAllDraws)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

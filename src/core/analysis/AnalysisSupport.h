@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <span>
@@ -38,6 +39,18 @@ private:
 };
 
 inline constexpr std::chrono::milliseconds kDefaultProgressInterval{40};
+
+// Runs the work of an engine on worker threads: each runs `work`, which
+// takes its units from a counter of its own and returns when none is left
+// or `stop` is set. Meanwhile the calling thread calls the progress callback
+// about every interval with done() out of total; when that returns false,
+// stop is set. threads: 0 means one per processor core (at most 8). When
+// the system starts fewer threads, those that run share the work; when it
+// starts none, the caller runs work alone, without progress reports.
+// Returns false when the run was stopped.
+bool runOnWorkers(int threads, const std::function<void()> &work, std::atomic<bool> &stop,
+                  const std::function<qint64()> &done, qint64 total, const ProgressCallback &progress,
+                  std::chrono::milliseconds interval);
 
 // The members 1..70 of a set in ascending order.
 std::vector<int> numbersOf(const NumberSet &set);

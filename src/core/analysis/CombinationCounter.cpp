@@ -9,7 +9,6 @@
 #include <array>
 #include <atomic>
 #include <bit>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -281,10 +280,6 @@ bool countInParts(std::span<const NumberSet> draws, int k, const CountingOptions
     std::atomic<bool> stop{false};
     std::atomic<qint64> done{0};
     std::atomic<int> nextPart{0};
-    std::mutex mutex;
-    std::condition_variable finished;
-    int running = 0; // workers not yet done, guarded by mutex
-
     auto work = [&] {
         auto sink = makeSink();
         PartCounter counter(k, sink, stop, done);
@@ -297,50 +292,10 @@ bool countInParts(std::span<const NumberSet> draws, int k, const CountingOptions
             if (!stop.load(std::memory_order_relaxed))
                 sink.endPart(part);
         }
-        {
-            std::lock_guard lock(mutex);
-            --running;
-        }
-        finished.notify_all();
     };
-
-    std::vector<std::thread> workers;
-    const int threads = std::min(threadCount(options.threads), parts);
-    for (int t = 0; t < threads; ++t) {
-        {
-            std::lock_guard lock(mutex);
-            ++running;
-        }
-        std::thread worker;
-        if (!tryStartThread(worker, work)) {
-            std::lock_guard lock(mutex);
-            --running;
-            break; // the workers already running share the parts
-        }
-        workers.push_back(std::move(worker));
-    }
-    if (workers.empty()) {
-        // Not even one thread: the caller counts, without progress reports.
-        running = 1;
-        work();
-    }
-    {
-        std::unique_lock lock(mutex);
-        while (running > 0) {
-            if (finished.wait_for(lock, options.interval, [&] { return running == 0; }))
-                break;
-            if (options.progress && !stop.load()) {
-                lock.unlock();
-                const bool goOn = options.progress(done.load(), total);
-                lock.lock();
-                if (!goOn)
-                    stop.store(true);
-            }
-        }
-    }
-    for (std::thread &w : workers)
-        w.join();
-    return !stop.load();
+    return runOnWorkers(
+        std::min(threadCount(options.threads), parts), work, stop, [&] { return done.load(); }, total,
+        options.progress, options.interval);
 }
 
 bool isCountedSize(int k)

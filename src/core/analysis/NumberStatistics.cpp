@@ -15,14 +15,50 @@ bool isStatisticsPeriod(int start, int end, int historySize)
     return isValidPeriod(start, end, historySize) && start < end;
 }
 
+namespace {
+
+// Adds (sign 1) or takes out (sign -1) the numbers of one draw.
+void countDraw(NumberTable &counts, const TGewZahlen &draw, int sign)
+{
+    for (std::uint8_t z : draw.GZ)
+        if (isKenoNumber(z))
+            counts[z - 1] += sign;
+}
+
+} // namespace
+
 NumberTable countFrequencies(const std::vector<TGewZahlen> &draws, int start, int end)
 {
     NumberTable counts{};
     for (int d = start; d <= end; ++d)
-        for (std::uint8_t z : draws[std::size_t(d)].GZ)
-            if (isKenoNumber(z))
-                ++counts[z - 1];
+        countDraw(counts, draws[std::size_t(d)], 1);
     return counts;
+}
+
+SlidingFrequencies::SlidingFrequencies(const std::vector<TGewZahlen> &draws, int length)
+    : m_draws(draws)
+    , m_length(std::max(length, 0))
+{
+}
+
+void SlidingFrequencies::add(int d, int sign)
+{
+    countDraw(m_counts, m_draws[std::size_t(d)], sign);
+}
+
+void SlidingFrequencies::moveTo(int d)
+{
+    const int end = std::clamp(d, 0, int(m_draws.size()));
+    const int first = std::max(end - m_length, 0);
+    if (first < m_first || end < m_end || first >= m_end) {
+        // Backwards or past the whole window: start from an empty one.
+        m_counts.fill(0);
+        m_first = m_end = first;
+    }
+    for (; m_first < first; ++m_first)
+        add(m_first, -1);
+    for (; m_end < end; ++m_end)
+        add(m_end, 1);
 }
 
 NumberTable countAbsences(const std::vector<TGewZahlen> &draws, int start, int end)

@@ -29,6 +29,27 @@ bool isStatisticsPeriod(int start, int end, int historySize);
 // Counts every number byte of every draw in start..end; bytes outside 1..70
 // of a damaged record are not counted.
 NumberTable countFrequencies(const std::vector<TGewZahlen> &draws, int start, int end);
+// The frequencies of the `length` draws before a draw, counted as
+// countFrequencies counts them. Moving on to a later draw takes out the
+// draws that leave the window and adds those that enter it, instead of
+// counting the window again.
+class SlidingFrequencies
+{
+public:
+    SlidingFrequencies(const std::vector<TGewZahlen> &draws, int length);
+    // The window before draw d: draws max(0, d - length) .. d - 1.
+    void moveTo(int d);
+    const NumberTable &frequency() const { return m_counts; }
+
+private:
+    void add(int d, int sign);
+
+    const std::vector<TGewZahlen> &m_draws;
+    int m_length = 0;
+    int m_first = 0; // first draw in the window
+    int m_end = 0;   // first draw after it
+    NumberTable m_counts{};
+};
 // For each number, the draws walked back from the end of the period until
 // one holds it.
 NumberTable countAbsences(const std::vector<TGewZahlen> &draws, int start, int end);

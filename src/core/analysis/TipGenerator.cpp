@@ -16,13 +16,16 @@ namespace vx {
 RandomIndex seededRandomIndex(std::uint64_t seed)
 {
     auto engine = std::make_shared<std::mt19937_64>(seed);
-    return [engine](int bound) {
+    // The limit of the last bound is kept: a tip asks for one bound many times.
+    return [engine, lastRange = std::uint64_t(0), limit = std::uint64_t(0)](int bound) mutable {
         // The engine's output is the same everywhere; the library's
         // distributions are not, so the narrowing is done here: values of
         // the incomplete last block of `bound` values are drawn again.
         const auto range = std::uint64_t(std::max(bound, 1));
-        const std::uint64_t limit
-            = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % range;
+        if (range != lastRange) {
+            lastRange = range;
+            limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % range;
+        }
         std::uint64_t value = (*engine)();
         while (value >= limit)
             value = (*engine)();
@@ -80,9 +83,11 @@ TipPlan tipPlan(int type, TipMethod method, const TipRankings &rankings)
 
 std::vector<int> formTip(const TipPlan &plan, const RandomIndex &random)
 {
-    std::vector<int> tip = plan.fixed;
     const int size = int(plan.pool.size());
     const int picks = std::min(plan.picks, size);
+    std::vector<int> tip;
+    tip.reserve(plan.fixed.size() + std::size_t(std::max(picks, 0)));
+    tip.assign(plan.fixed.begin(), plan.fixed.end());
     std::vector<bool> taken(std::size_t(size), false);
     for (int p = 0; p < picks; ++p) {
         int index = random(size);

@@ -1,5 +1,7 @@
 #include "common/GermanFormat.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -66,6 +68,46 @@ QString formatInteger(qint64 value)
 QString formatDecimal(double value, int decimals)
 {
     return germanLocale().toString(value, 'f', decimals);
+}
+
+QString formatExact(const Fraction &value, int decimals)
+{
+    const WideInt scaled = value.roundedScaled(decimals);
+    WideInt magnitude = scaled < 0 ? -scaled : scaled;
+    WideInt unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    QString text = germanLocale().toString(qulonglong(magnitude / unit));
+    if (decimals > 0) {
+        const auto fraction = qulonglong(magnitude % unit);
+        text += germanLocale().decimalPoint() + u"%1"_s.arg(fraction, decimals, 10, QLatin1Char('0'));
+    }
+    return scaled < 0 ? u'-' + text : text;
+}
+
+QString formatCents(qint64 cents)
+{
+    return formatCents(Fraction(cents));
+}
+
+QString formatCents(const Fraction &cents)
+{
+    return formatExact(cents / 100, 2);
+}
+
+std::optional<qint64> parseEuroCents(const QString &text)
+{
+    static const QRegularExpression pattern(u"^\\s*(\\d{1,7})(?:[,.](\\d{1,2}))?\\s*$"_s);
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qint64 euro = match.captured(1).toLongLong();
+    const QString decimals = match.captured(2).leftJustified(2, u'0');
+    const qint64 cents = euro * 100 + decimals.toLongLong();
+    constexpr qint64 kMostCents = 100'000'000;
+    if (cents > kMostCents)
+        return std::nullopt;
+    return cents;
 }
 
 QString excerpt(QStringView text)

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "common/Fraction.h"
+
 #include <optional>
 
 namespace vx {
@@ -25,6 +27,17 @@ std::optional<double> parseDateText(const QString &text);
 const QLocale &germanLocale();
 QString formatInteger(qint64 value);
 QString formatDecimal(double value, int decimals);
+// An exact value with the given decimals (0..18), rounded half to even:
+// "0,000000465727", "-1.234,50". A value rounded to zero carries no sign.
+QString formatExact(const Fraction &value, int decimals);
+// An amount of cents in euro: "1.234,50", "-203,50".
+QString formatCents(qint64 cents);
+// An exact amount of cents in euro, rounded to the cent half to even.
+QString formatCents(const Fraction &cents);
+// An amount of euro as typed: digits with at most two decimals after a
+// comma or a point ("0,75", "0.75", "2"); no sign, no thousands separators,
+// at most 1.000.000 euro. Blanks around it are allowed; nullopt otherwise.
+std::optional<qint64> parseEuroCents(const QString &text);
 
 // A piece of outside text for a message: at most 40 characters, a cut
 // marked by "…", control characters shown as "?".

@@ -101,6 +101,21 @@ int plus5Winnings(int matchingDigits)
     return matchingDigits >= 0 && matchingDigits <= 5 ? Plus5Gewinn[std::size_t(matchingDigits)] : 0;
 }
 
+qint64 stakeCents(int code)
+{
+    return qint64(stakeEuro(code)) * 100;
+}
+
+qint64 kenoWinningsCents(int type, int hits, int stakeCode)
+{
+    return qint64(kenoQuota(type, hits)) * stakeCents(stakeCode);
+}
+
+qint64 plus5WinningsCents(int matchingDigits)
+{
+    return qint64(plus5Winnings(matchingDigits)) * 100;
+}
+
 int Gewinnklasse(int type, int hits)
 {
     return inTable(type, hits) ? kClass[type][hits] : 0;

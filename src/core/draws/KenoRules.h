@@ -35,6 +35,12 @@ int Plus5Treffer(const QString &ticketNumber, const QString &drawNumber, bool pl
 inline constexpr std::array<int, 6> Plus5Gewinn = {0, 2, 5, 50, 500, 5000};
 int plus5Winnings(int matchingDigits);
 
+// The same amounts in cents, for sums with stakes that are not whole euro
+// (the Plus 5 stake): a field's stake, its winnings and Plus 5 winnings.
+qint64 stakeCents(int code);
+qint64 kenoWinningsCents(int type, int hits, int stakeCode);
+qint64 plus5WinningsCents(int matchingDigits);
+
 // Win class 1 (best) .. 12 of a winning (type, hits) pair, 0 otherwise.
 int Gewinnklasse(int type, int hits);
 // Class 1..5 of a Plus 5 win by its amount, 0 for no win.

@@ -48,10 +48,7 @@ std::vector<PreparedField> prepareFields(const TSchein &ticket)
         PreparedField f;
         f.field = used.field;
         f.type = used.type;
-        // Numbers outside 1..70 in a damaged file can never be hits.
-        for (int n : used.numbers)
-            if (isKenoNumber(n))
-                f.numbers.insert(n);
+        f.numbers = fieldNumberSet(used);
         for (int hits = 0; hits <= kMaxHits; ++hits) {
             const int euro = KenoGewinn(used.type, hits, std::uint8_t(used.stakeCode));
             f.winnings[std::size_t(hits)] = euro;
@@ -64,6 +61,15 @@ std::vector<PreparedField> prepareFields(const TSchein &ticket)
 }
 
 } // namespace
+
+NumberSet fieldNumberSet(const TicketField &field)
+{
+    NumberSet numbers;
+    for (int n : field.numbers)
+        if (isKenoNumber(n))
+            numbers.insert(n);
+    return numbers;
+}
 
 QString nothingToEvaluateMessage()
 {

@@ -3,6 +3,7 @@
 #include "draws/DrawHistory.h"
 #include "draws/DrawRecord.h"
 #include "evaluation/ResultTable.h"
+#include "tickets/TicketFile.h"
 #include "tickets/TicketRecord.h"
 
 #include <QString>
@@ -76,6 +77,10 @@ QString nothingToEvaluateMessage();
 // period of the draw history.
 EvaluationResult evaluateTickets(const std::vector<TGewZahlen> &draws, const std::vector<EvaluationTicket> &tickets,
                                  const EvaluationChoice &choice);
+
+// The numbers of a field that can be hits: those within 1..70 (a damaged
+// file may hold other bytes).
+NumberSet fieldNumberSet(const TicketField &field);
 
 // The rows of one ticket over the draws of the period sets. Fields with a
 // type byte of 0 are not in use; a damaged field never pays and never

@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/CliRefusals.h"
 #include "cli/CliRunner.h"
 #include "draws/HistoryCsv.h"
 
@@ -115,40 +116,31 @@ TEST_F(CliEvaluate, OnlyTheLastTicketWithoutAllEveryTicketWithAll)
 
 TEST_F(CliEvaluate, RefusalsGiveAMessageAndNoOutput)
 {
-    struct Case
-    {
-        const char *what;
-        QStringList args;
-        int code;
-        QString message;
-    };
     const QString missing = folder.file(u"fehlt.qtk"_s);
-    const Case cases[] = {
-        {"date without a draw", {u"--history"_s, history, u"--from"_s, u"01.01.2020"_s, monday}, 1, u"01.01.2020"_s},
-        {"end before start",
-         {u"--history"_s, history, u"--from"_s, u"05.01.2022"_s, u"--to"_s, u"04.01.2022"_s, monday},
-         1,
-         periodRefusalMessage()},
-        {"unreadable ticket", {u"--history"_s, history, u"--from"_s, u"03.01.2022"_s, monday, missing}, 2, missing},
-        {"missing history",
-         {u"--history"_s, folder.file(u"nix.tpp"_s), u"--from"_s, u"03.01.2022"_s, monday},
-         2,
-         u"nix.tpp"_s},
-        {"no ticket", {u"--history"_s, history, u"--from"_s, u"03.01.2022"_s}, 2, nothingToEvaluateMessage()},
-        {"no date", {u"--history"_s, history, u"--from"_s, u"3.1.22"_s, monday}, 2, u"3.1.22"_s},
-        {"no --from", {u"--history"_s, history, monday}, 2, u"Aufruf"_s},
-        {"unknown option",
-         {u"--history"_s, history, u"--from"_s, u"03.01.2022"_s, u"--alle"_s, monday},
-         2,
-         u"--alle"_s},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        const CliRun run = runEvaluate(c.args);
-        EXPECT_EQ(run.code, c.code);
-        EXPECT_TRUE(run.out.isEmpty()) << run.out.join(u'\n').toStdString();
-        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
-    }
+    test::expectRefusals(
+        {u"evaluate"_s},
+        {
+            {"date without a draw",
+             {u"--history"_s, history, u"--from"_s, u"01.01.2020"_s, monday},
+             1,
+             u"01.01.2020"_s},
+            {"end before start",
+             {u"--history"_s, history, u"--from"_s, u"05.01.2022"_s, u"--to"_s, u"04.01.2022"_s, monday},
+             1,
+             periodRefusalMessage()},
+            {"unreadable ticket", {u"--history"_s, history, u"--from"_s, u"03.01.2022"_s, monday, missing}, 2, missing},
+            {"missing history",
+             {u"--history"_s, folder.file(u"nix.tpp"_s), u"--from"_s, u"03.01.2022"_s, monday},
+             2,
+             u"nix.tpp"_s},
+            {"no ticket", {u"--history"_s, history, u"--from"_s, u"03.01.2022"_s}, 2, nothingToEvaluateMessage()},
+            {"no date", {u"--history"_s, history, u"--from"_s, u"3.1.22"_s, monday}, 2, u"3.1.22"_s},
+            {"no --from", {u"--history"_s, history, monday}, 2, u"Aufruf"_s},
+            {"unknown option",
+             {u"--history"_s, history, u"--from"_s, u"03.01.2022"_s, u"--alle"_s, monday},
+             2,
+             u"--alle"_s},
+        });
 }
 
 // The shipped draws of 2022 to 2025, evaluated as a whole.
