@@ -4,12 +4,14 @@
 #include "tickets/TicketFile.h"
 
 #include "gui/analysis/TFTippcenter.h"
+#include "gui/common/SystemServices.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/results/TFUpdate.h"
 #include "gui/settings/TFOptionen.h"
 #include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
+#include "platform/UpdateService.h"
 #include "support/DrawFixtures.h"
 #include "support/TicketFixtures.h"
 
@@ -337,7 +339,8 @@ private Q_SLOTS:
 
     void checkBoxesFollowInTheUpdateWindow()
     {
-        registerUpdateWindow();
+        UpdateService updates(appState().drawStore, updateSystem());
+        registerUpdateWindow(updates);
         startWith({});
         child<QCheckBox>(u"CBGewinnreihen"_s)->click(); // no update window yet: nothing to follow
         QWidget *update = WindowRouter::instance().create(WindowId::Update);
@@ -349,6 +352,7 @@ private Q_SLOTS:
         child<QCheckBox>(u"CBUpdates"_s)->click();
         QVERIFY(!cb1->isChecked());
         QVERIFY(cb3->isChecked());
+        WindowRouter::instance().clear(); // the window goes before the service it shows
     }
 };
 
