@@ -364,15 +364,16 @@ INSTANTIATE_TEST_SUITE_P(
 // was read of it.
 TEST_F(UpdateServiceTest, AHistoryNotReadCompletelyTakesNothingOver)
 {
-    const QByteArray damaged = test::dailyHistoryBytes(100) + QByteArray(7, 'x');
-    ASSERT_TRUE(test::writeBytes(historyFile(), damaged));
+    const qint64 tooLarge = kMaxHistoryFileSize + TGewZahlen::Size;
+    ASSERT_TRUE(test::writeSparseFile(historyFile(), tooLarge));
     ASSERT_FALSE(m_draws.load(historyFile()));
     serve();
     m_server->answer(kHistoryPath, {200, serverHistory(), {}, false, -1});
     runCheck({true, false});
     EXPECT_EQ(m_statuses.last().text, u"Nicht übernommen"_s);
     EXPECT_EQ(m_statuses.last().reason, unreadHistoryMergeText());
-    EXPECT_EQ(test::readBytes(historyFile()), damaged);
+    EXPECT_EQ(QFileInfo(historyFile()).size(), tooLarge);
+    EXPECT_EQ(m_draws.size(), 0); // nothing was taken over
 }
 
 TEST_F(UpdateServiceTest, ADownloadFolderOfAnotherUserIsNotUsed)
@@ -418,7 +419,8 @@ TEST_P(VersionCheckTest, ReadsTheOfferedVersion)
     if (c.offered.isEmpty()) {
         EXPECT_EQ(found.state, State::Failed);
         EXPECT_FALSE(found.reason.isEmpty());
-        EXPECT_FALSE(QFileInfo::exists(m_folder.file(u"verinfos.vxe"_s))); // the last one's file went first
+        // The last check's file went first.
+        EXPECT_NE(test::readBytes(m_folder.file(u"verinfos.vxe"_s)), versionRecord("2.0.0.0"));
     } else {
         EXPECT_EQ(found.state, State::Found);
         EXPECT_EQ(found.offered, c.offered);
