@@ -60,7 +60,7 @@ void UpdateService::checkConnection()
         checkVersion();
         return;
     }
-    fetchDraws([this](const CheckStatus &status) {
+    GewinnzahlenHolen([this](const CheckStatus &status) {
         if (m_cancelled) {
             finishStoppedCheck();
             return;
@@ -71,7 +71,7 @@ void UpdateService::checkConnection()
     });
 }
 
-void UpdateService::fetchDraws(std::function<void(const CheckStatus &)> answer)
+void UpdateService::GewinnzahlenHolen(std::function<void(const CheckStatus &)> answer)
 {
     const QString copy = downloadFolder() + historyFileName();
     download(historyDownloadPath(), copy, kMaxHistoryFileSize, false,

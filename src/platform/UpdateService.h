@@ -141,7 +141,7 @@ private:
     void checkConnection();
     // Fetches the server's history and merges its newer draws; answers what
     // the status panel shows of it.
-    void fetchDraws(std::function<void(const CheckStatus &)> answer);
+    void GewinnzahlenHolen(std::function<void(const CheckStatus &)> answer);
     void checkVersion();
     VersionCheck versionFound(const DownloadResult &result) const;
     // A check the user stopped: an outcome already told stays, the rest
