@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/DownloadFailure.h"
+
 #include <QFile>
 #include <QObject>
 #include <QPointer>
@@ -34,16 +36,6 @@ struct DownloadRequest
     // A failure when the whole body has not arrived within so long after the
     // start, however steadily it trickles in.
     int totalTimeoutMs = 2 * 60 * 1000;
-};
-
-// What kind of failure ended a download: a player is told which.
-enum class DownloadFailure {
-    None,
-    Unreachable, // no connection to the server (not found, refused, closed, proxy)
-    TimedOut,    // nothing more arrived, or not all of it in time
-    Refused,     // the server's answer is not the file (status, size, redirect, certificate)
-    LocalFile,   // the file could not be kept here
-    Cancelled,   // the user stopped it
 };
 
 struct DownloadResult

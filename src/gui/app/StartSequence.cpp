@@ -1,6 +1,7 @@
 #include "gui/app/StartSequence.h"
 
 #include "app/AppConstants.h"
+#include "app/AppState.h"
 #include "app/Folders.h"
 #include "common/Messages.h"
 #include "gui/analysis/TFAnalyse.h"
@@ -9,6 +10,7 @@
 #include "gui/app/InstanceChannel.h"
 #include "gui/app/StarterData.h"
 #include "gui/app/TFStart.h"
+#include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/draws/DrawWindows.h"
@@ -53,7 +55,7 @@ void bringToFront(QWidget *window)
 
 } // namespace
 
-void registerWindows()
+void registerWindows(UpdateService &updates)
 {
     registerStatisticsWindows();
     registerAnalyseWindow();
@@ -63,12 +65,19 @@ void registerWindows()
     registerPrintWindow();
     registerCaptureWindow();
     registerQuickLinksWindow();
-    registerUpdateWindow();
+    registerUpdateWindow(updates);
     registerDrawWindows(); // the picture window and the draw history views
     registerOptionsWindow();
     registerNueberKWindow();
     registerCalendarWindow();
     registerInfoWindow();
+}
+
+void startUpdateCheck(UpdateService &updates)
+{
+    const Settings &settings = appState().settings;
+    updates.startCheck({settings.exists() && settings.record().Gewinnreihen != 0,
+                        settings.exists() && settings.record().Updates != 0});
 }
 
 StartedWindows startApplication(int fadeStepMs)
@@ -110,7 +119,8 @@ StartedWindows startApplication(int fadeStepMs)
     }
 
     QApplication::setApplicationName(productName());
-    registerWindows();
+    windows.updates = std::make_unique<UpdateService>(appState().drawStore, appState().settings, updateSystem());
+    registerWindows(*windows.updates);
 
     windows.main = new TFAuswertung(windows.start);
     WindowRouter::instance().registerExisting(WindowId::Auswertung, windows.main);
@@ -119,6 +129,7 @@ StartedWindows startApplication(int fadeStepMs)
                         WindowId::Gewinnzahlen, WindowId::Qlinks, WindowId::Copy, WindowId::Abbild, WindowId::Detail2,
                         WindowId::Detail1})
         WindowRouter::instance().create(id);
+    startUpdateCheck(*windows.updates);
     // Shown once every start window exists (showing it fills the date lists
     // the others follow), but invisible until the fade.
     windows.main->setWindowOpacity(0.0);

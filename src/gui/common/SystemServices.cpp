@@ -5,6 +5,7 @@
 #include "platform/Calculator.h"
 #include "platform/Connectivity.h"
 #include "platform/ProgramCheck.h"
+#include "platform/UpdateService.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -70,6 +71,15 @@ SystemServices &systemServices()
 void setSystemServices(SystemServices *replacement)
 {
     g_replacement = replacement;
+}
+
+UpdateSystem updateSystem()
+{
+    return {[] { return systemServices().internetConnected(); },
+            [](const QString &program, const QStringList &arguments, const QString &folder) {
+                return systemServices().startProgram(program, arguments, folder);
+            },
+            [] { systemServices().endProgram(); }};
 }
 
 void Hilfe(int context)

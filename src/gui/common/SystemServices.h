@@ -12,6 +12,8 @@ class QWidget;
 
 namespace vx {
 
+struct UpdateSystem;
+
 // The shell, the connectivity query and the help viewer, behind one narrow
 // interface so that windows run in tests with scripted answers.
 class SystemServices
@@ -42,6 +44,10 @@ public:
 
 SystemServices &systemServices();
 void setSystemServices(SystemServices *replacement);
+
+// What the online update asks of the system, answered by the services in
+// place when it asks (the scripted ones in tests).
+UpdateSystem updateSystem();
 
 // Opens the help at a context number; 1001 is the table of contents.
 void Hilfe(int context);

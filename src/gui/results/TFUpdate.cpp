@@ -3,14 +3,7 @@
 #include "app/AppConstants.h"
 #include "app/AppState.h"
 #include "app/Folders.h"
-#include "common/GermanFormat.h"
-#include "common/PrivateFolder.h"
-#include "common/SafeFile.h"
-#include "draws/DrawHistoryStore.h"
-#include "results/CleanupScript.h"
-#include "results/DrawMerge.h"
-#include "results/UpdateServer.h"
-#include "results/VersionFile.h"
+#include "results/UpdateStatus.h"
 #include "settings/Settings.h"
 
 #include "gui/common/FormControls.h"
@@ -19,21 +12,16 @@
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WindowRouter.h"
-#include "platform/FileDownload.h"
+#include "platform/UpdateService.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTemporaryFile>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,53 +29,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace vx {
 
 namespace {
-
-// The pause before a check asks for the connection, so that the cleared
-// status panel shows first.
-constexpr int kCheckPauseMs = 200;
-
-// What the status panel says of the draw fetch, in a few words; its tool
-// tip gives the reason in full.
-const QString kStatusRunning = u"Abfrage läuft …"_s;
-const QString kStatusNoConnection = u"Keine Internetverbindung"_s;
-const QString kStatusIncompleteHistory = u"Nicht übernommen"_s;
-
-QString failureStatus(DownloadFailure failure)
-{
-    switch (failure) {
-    case DownloadFailure::Unreachable: return u"Server nicht erreichbar"_s;
-    case DownloadFailure::TimedOut: return u"Zeitüberschreitung"_s;
-    case DownloadFailure::Refused: return u"Antwort unbrauchbar"_s;
-    case DownloadFailure::LocalFile: return u"Lokaler Dateifehler"_s;
-    case DownloadFailure::Cancelled: return u"Abgebrochen"_s;
-    case DownloadFailure::None: break;
-    }
-    return {};
-}
-
-QString mergeStatus(DrawMerge::Outcome outcome)
-{
-    switch (outcome) {
-    case DrawMerge::Outcome::Merged: return u"Aktualisiert"_s;
-    case DrawMerge::Outcome::NothingNewer: return u"Nichts aktuelleres online"_s;
-    case DrawMerge::Outcome::BadDownload: return u"Fehlerhafte Ziehungen"_s;
-    case DrawMerge::Outcome::WriteFailed: return u"Nicht gespeichert"_s;
-    }
-    return {};
-}
-
-// Every text the status panel shows, so that it is made wide enough for each.
-QStringList statusTexts()
-{
-    QStringList texts = {kStatusRunning, kStatusNoConnection, kStatusIncompleteHistory};
-    for (auto failure : {DownloadFailure::Unreachable, DownloadFailure::TimedOut, DownloadFailure::Refused,
-                         DownloadFailure::LocalFile, DownloadFailure::Cancelled})
-        texts.append(failureStatus(failure));
-    for (auto outcome : {DrawMerge::Outcome::Merged, DrawMerge::Outcome::NothingNewer, DrawMerge::Outcome::BadDownload,
-                         DrawMerge::Outcome::WriteFailed})
-        texts.append(mergeStatus(outcome));
-    return texts;
-}
 
 QString shownFolder()
 {
@@ -145,10 +86,10 @@ QColor TFUpdate::failureColour()
     return QColor(255, 128, 128);
 }
 
-TFUpdate::TFUpdate(Settings &settings, QWidget *parent)
+TFUpdate::TFUpdate(Settings &settings, UpdateService &updates, QWidget *parent)
     : QMainWindow(parent)
     , m_settings(settings)
-    , m_network(new QNetworkAccessManager(this))
+    , m_updates(updates)
 {
     setObjectName(u"TFUpdate"_s);
     setWindowTitle(vx::windowTitle(WindowTitle::Update));
@@ -193,8 +134,14 @@ TFUpdate::TFUpdate(Settings &settings, QWidget *parent)
         if (what.testFlag(Settings::Change::StartChecks))
             showStartChecks();
     });
-    // The silent check at start; its answers arrive while the program runs.
-    runCheck(false);
+
+    connect(&m_updates, &UpdateService::busyChanged, this, &TFUpdate::showBusy);
+    connect(&m_updates, &UpdateService::downloadRunningChanged, this, &TFUpdate::showDownloadRunning);
+    connect(&m_updates, &UpdateService::statusChanged, this, &TFUpdate::showStatus);
+    connect(&m_updates, &UpdateService::versionCheckChanged, this, &TFUpdate::showVersionCheck);
+    connect(&m_updates, &UpdateService::checkFinished, this, &TFUpdate::showCheckEnd);
+    connect(&m_updates, &UpdateService::installerDownloadFinished, this, &TFUpdate::showInstallerDownload);
+    showBusy(m_updates.busy());
 }
 
 TFUpdate::~TFUpdate() = default;
@@ -231,7 +178,7 @@ QWidget *TFUpdate::createChoiceRow()
     status->addWidget(m_lcb1);
     // As wide as its longest text needs, at the font it is shown in.
     int widest = 0;
-    for (const QString &text : statusTexts())
+    for (const QString &text : updateStatusTexts())
         widest = qMax(widest, m_lcb1->fontMetrics().horizontalAdvance(text));
     const QMargins margins = status->contentsMargins() + m_pcb1->contentsMargins();
     m_pcb1->setFixedSize(qMax(150, widest + margins.left() + margins.right() + 8), 40);
@@ -350,233 +297,85 @@ void TFUpdate::setVersionCheck(bool on)
     m_cb3->setChecked(on);
 }
 
-// --- The check ------------------------------------------------------------
+// --- What the service does ----------------------------------------------
 
 void TFUpdate::BAbfrageClick()
 {
-    runCheck(true);
-}
-
-void TFUpdate::runCheck(bool manual)
-{
-    if (m_check.running || m_installerDownload)
-        return;
-    m_check = {true, manual, m_cb1->isChecked(), m_cb3->isChecked(), false};
-    m_cancelled = false;
-    m_bAbfrage->setEnabled(false);
-    m_bDown->setEnabled(false);
-    m_lcb1->setText(m_check.draws ? kStatusRunning : QString());
-    m_pcb1->setToolTip(QString());
-    setPanelColour(m_pcb1, palette().color(QPalette::Button));
-    QTimer::singleShot(kCheckPauseMs, this, &TFUpdate::checkConnection);
-}
-
-void TFUpdate::checkConnection()
-{
-    if (!systemServices().internetConnected()) {
-        if (m_check.manual)
-            dialogs().information(this, u"Für die Aktualisierung muss eine Verbindung zum Internet bestehen."_s);
-        if (m_check.draws) {
-            setPanelColour(m_pcb1, failureColour());
-            m_lcb1->setText(kStatusNoConnection);
-        }
-        if (m_check.version)
-            m_panel4->show();
-        finishCheck();
-        return;
-    }
-    if (!m_check.draws) {
-        checkVersion();
-        return;
-    }
-    GewinnzahlenHolen([this](const DrawFetch &fetch) {
-        if (m_cancelled) {
-            finishStoppedCheck();
-            return;
-        }
-        showDrawResult(fetch);
-        m_check.drawsShown = true;
-        checkVersion();
-    });
-}
-
-void TFUpdate::GewinnzahlenHolen(std::function<void(const DrawFetch &)> answer)
-{
-    const QString copy = downloadFolder() + historyFileName();
-    download(
-        historyDownloadPath(), copy, kMaxHistoryFileSize, false,
-        [this, copy, answer = std::move(answer)](const DownloadResult &result) {
-            if (!result.ok) {
-                answer({false, failureStatus(result.failure), result.reason});
-                return;
-            }
-            QByteArray bytes;
-            QString error;
-            if (!readWholeFile(copy, bytes, &error, kMaxHistoryFileSize)) {
-                answer({false, failureStatus(DownloadFailure::LocalFile), error});
-                return;
-            }
-            // A history that could not be read completely must not be
-            // written over with what was read of it.
-            DrawHistoryStore &store = appState().drawStore;
-            if (!store.isComplete()) {
-                answer({false, kStatusIncompleteHistory, unreadHistoryMergeText()});
-                return;
-            }
-            // The windows that show draws follow the store.
-            const DrawMerge merge = store.mergeDownloaded(bytes);
-            answer({merge.outcome == DrawMerge::Outcome::Merged, mergeStatus(merge.outcome), mergeOutcomeText(merge)});
-        });
-}
-
-void TFUpdate::showDrawResult(const DrawFetch &fetch)
-{
-    setPanelColour(m_pcb1, fetch.merged ? successColour() : failureColour());
-    m_lcb1->setText(fetch.status);
-    m_pcb1->setToolTip(fetch.reason);
-}
-
-void TFUpdate::checkVersion()
-{
-    if (!m_check.version) {
-        m_panel4->show();
-        finishCheck();
-        return;
-    }
-    m_panel4->hide();
-    QFile::remove(dataFilePath(versionFileName()));
-    download(versionDownloadPath(), dataFilePath(versionFileName()), kMaxVersionFileSize, false,
-             [this](const DownloadResult &result) {
-                 if (m_cancelled) {
-                     finishStoppedCheck();
-                     return;
-                 }
-                 showVersionResult(result);
-                 finishCheck();
-             });
-}
-
-void TFUpdate::showVersionResult(const DownloadResult &result)
-{
-    QString reason = result.reason;
-    std::optional<QString> offered;
-    if (result.ok)
-        offered = readVersionFile(dataFilePath(versionFileName()), &reason);
-    if (!offered) {
-        if (m_check.manual)
-            dialogs().information(this, u"Die Aktualisierung hat leider nicht geklappt.\n"_s);
-        m_pOnl->setToolTip(reason);
-        return;
-    }
-    m_pAkt->setText(productVersion());
-    m_pOnl->setText(*offered);
-    m_pOnl->setToolTip(QString());
-    // Any other version is offered, an older one as well as a newer one.
-    m_panel6->setVisible(*offered != productVersion());
-}
-
-void TFUpdate::finishStoppedCheck()
-{
-    if (!m_check.drawsShown)
-        showCancelled();
-    if (m_check.version)
-        m_panel4->show();
-    finishCheck();
-}
-
-void TFUpdate::showCancelled()
-{
-    setPanelColour(m_pcb1, failureColour());
-    m_lcb1->setText(failureStatus(DownloadFailure::Cancelled));
-    m_pcb1->setToolTip(downloadCancelledText());
-}
-
-void TFUpdate::finishCheck()
-{
-    m_check.running = false;
-    m_bAbfrage->setEnabled(true);
-    m_bDown->setEnabled(true);
-    Q_EMIT checkFinished();
-}
-
-// --- Downloads ------------------------------------------------------------
-
-void TFUpdate::download(const QString &path, const QString &destination, qint64 maxBytes, bool installer,
-                        std::function<void(const DownloadResult &)> answer)
-{
-    QString error;
-    if (!ensurePrivateFolder(downloadFolder(), &error)) {
-        QTimer::singleShot(0, this, [answer = std::move(answer), error] {
-            answer({false, error, DownloadFailure::LocalFile});
-        });
-        return;
-    }
-    const QUrl base = updateBaseAddress(m_settings);
-    DownloadRequest request;
-    request.address = updateFileAddress(base, path);
-    request.destination = destination;
-    request.probe = downloadFolder() + probeFileName();
-    request.maxBytes = maxBytes;
-    request.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (installer) {
-        request.permissions |= QFileDevice::ExeOwner;
-        request.totalTimeoutMs = kInstallerTimeoutMs;
-    }
-    if (m_totalTimeoutMs)
-        request.totalTimeoutMs = *m_totalTimeoutMs;
-    request.addressAllowed = [base](const QUrl &address) { return isAllowedUpdateAddress(address, base); };
-    request.agent = productName();
-    request.stallTimeoutMs = m_stallTimeoutMs;
-    setCursor(Qt::BusyCursor);
-    m_download = FileDownload::start(m_network, std::move(request), this,
-                                     [this, answer = std::move(answer)](const DownloadResult &result) {
-                                         unsetCursor();
-                                         m_download = nullptr;
-                                         m_bAbbrechen->setEnabled(false);
-                                         answer(result);
-                                     });
-    m_bAbbrechen->setEnabled(true);
+    if (m_updates.startCheck({m_cb1->isChecked(), m_cb3->isChecked()}))
+        m_manualCheck = true;
 }
 
 void TFUpdate::BAbbrechenClick()
 {
-    if (!m_download)
-        return;
-    // The answer comes through the event loop, as a failure; the probe file
-    // goes and the destination stays as it was.
-    m_cancelled = true;
-    m_download->cancel();
+    m_updates.cancel();
 }
 
 void TFUpdate::BDownClick()
 {
-    if (m_check.running || m_installerDownload)
-        return;
-    if (!systemServices().internetConnected()) {
+    if (m_updates.startInstallerDownload() == InstallerStart::NoConnection)
         dialogs().information(this,
                               u"Für den Download der Installations-Datei muss eine Verbindung zum Internet "
                               u"bestehen.\n\nIch breche ab."_s);
-        return;
+}
+
+void TFUpdate::showBusy(bool busy)
+{
+    m_bAbfrage->setEnabled(!busy);
+    m_bDown->setEnabled(!busy);
+}
+
+void TFUpdate::showDownloadRunning(bool running)
+{
+    if (running)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+    m_bAbbrechen->setEnabled(running);
+}
+
+void TFUpdate::showStatus(const CheckStatus &status)
+{
+    switch (status.tone) {
+    case CheckStatus::Tone::Neutral: setPanelColour(m_pcb1, palette().color(QPalette::Button)); break;
+    case CheckStatus::Tone::Good: setPanelColour(m_pcb1, successColour()); break;
+    case CheckStatus::Tone::Bad: setPanelColour(m_pcb1, failureColour()); break;
     }
-    QFile::remove(dataFilePath(oldInstallerFileName()));
-    m_installerDownload = true;
-    m_cancelled = false;
-    m_bDown->setEnabled(false);
-    m_bAbfrage->setEnabled(false);
-    download(installerDownloadPath(), dataFilePath(installerFileName()), kMaxInstallerSize, true,
-             [this](const DownloadResult &result) {
-                 m_installerDownload = false;
-                 m_bDown->setEnabled(true);
-                 m_bAbfrage->setEnabled(true);
-                 if (result.ok)
-                     m_pInst->show();
-                 else if (m_cancelled)
-                     showCancelled(); // the user knows why
-                 else
-                     dialogs().information(
-                         this, u"Der Download ist gescheitert. Versuchen Sie es bitte später noch einmal."_s);
-                 Q_EMIT installerDownloadFinished(result.ok);
-             });
+    m_lcb1->setText(status.text);
+    m_pcb1->setToolTip(status.reason);
+}
+
+void TFUpdate::showVersionCheck(const VersionCheck &check)
+{
+    switch (check.state) {
+    case VersionCheck::State::NotChecked: m_panel4->show(); break;
+    case VersionCheck::State::Fetching: m_panel4->hide(); break;
+    case VersionCheck::State::Failed:
+        if (m_manualCheck)
+            dialogs().information(this, u"Die Aktualisierung hat leider nicht geklappt.\n"_s);
+        m_pOnl->setToolTip(check.reason);
+        break;
+    case VersionCheck::State::Found:
+        m_pAkt->setText(productVersion());
+        m_pOnl->setText(check.offered);
+        m_pOnl->setToolTip(QString());
+        m_panel6->setVisible(check.otherVersion);
+        break;
+    }
+}
+
+void TFUpdate::showCheckEnd(CheckEnd end)
+{
+    if (end == CheckEnd::NoConnection && m_manualCheck)
+        dialogs().information(this, u"Für die Aktualisierung muss eine Verbindung zum Internet bestehen."_s);
+    m_manualCheck = false;
+}
+
+void TFUpdate::showInstallerDownload(const DownloadResult &result)
+{
+    if (result.ok)
+        m_pInst->show();
+    else if (result.failure != DownloadFailure::Cancelled) // else the user knows why
+        dialogs().information(this, u"Der Download ist gescheitert. Versuchen Sie es bitte später noch einmal."_s);
 }
 
 // --- Installation -----------------------------------------------------------
@@ -595,37 +394,18 @@ void TFUpdate::BitBtn2Click()
                                   + manualStart + u" starten.\n\nZuvor muss das Programm geschlossen werden."_s);
         return;
     }
-    const QString installer = dataFilePath(installerFileName());
-    if (!systemServices().startProgram(installer, {}, dataFolder())) {
+    if (!m_updates.handOffToInstaller())
         dialogs().information(this,
                               u"Update konnte nicht gestartet werden. Bitte schließen Sie "_s + productName()
                                   + u" und starten Sie das Update manuell durch Doppelklick auf die Datei "
                                     u"\"update.exe\" im Verzeichnis "_s
                                   + shownFolder() + u'.');
-        return;
-    }
-    // The clean-up script: it waits for this program to end and removes what
-    // the update left in the download folder, then itself.
-    QTemporaryFile script(downloadFolder() + u"uisXXXXXX.sh"_s);
-    script.setAutoRemove(false);
-    if (ensurePrivateFolder(downloadFolder()) && script.open()) {
-        const QString path = script.fileName();
-        const CleanupScript cleanup{QCoreApplication::applicationPid(),
-                                    {downloadFolder() + probeFileName(), downloadFolder() + historyFileName()},
-                                    path};
-        const QByteArray text = cleanupScriptText(cleanup).toUtf8();
-        const bool written = script.write(text) == text.size() && script.flush();
-        script.close();
-        if (!written || !systemServices().startProgram(u"/bin/sh"_s, {path}, downloadFolder()))
-            QFile::remove(path);
-    }
-    systemServices().endProgram();
 }
 
-void registerUpdateWindow()
+void registerUpdateWindow(UpdateService &updates)
 {
     WindowRouter::instance().registerWindow(WindowId::Update, u"TFUpdate"_s, WindowRouter::Mode::Show,
-                                            [] { return new TFUpdate(appState().settings); });
+                                            [&updates] { return new TFUpdate(appState().settings, updates); });
 }
 
 } // namespace vx

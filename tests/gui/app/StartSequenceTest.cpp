@@ -5,11 +5,13 @@
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/support/ScriptedDialogs.h"
+#include "settings/SettingsFile.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -112,6 +114,29 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(dataFolder() + u"KenoZahlen.tpp"_s));
         QCOMPARE(windows.main->findChild<QComboBox *>(u"Combo1"_s)->count(), 0);
         QVERIFY(windows.start->continueButton()->isEnabled());
+    }
+
+    // The start checks what the settings ask for, without a word; the update
+    // window shows what came of it.
+    void theStartChecksForUpdatesSilently()
+    {
+        const QString base = m_home.path() + u"/updates"_s;
+        QVERIFY(QDir().mkpath(base + u"/Varnaplex"_s));
+        TEinstellungen record;
+        record.Gewinnreihen = 1;
+        record.Updates = 1;
+        QVERIFY(EinstellungenSchreiben(base + u"/Varnaplex/Einstellungen.vxo"_s, record));
+        pointUserDataAt(base);
+        test::ScriptedServices services; // without a connection
+        m_windows = startApplication(0);
+        QVERIFY(m_windows.updates->checkRunning());
+        QTRY_VERIFY(!m_windows.updates->checkRunning());
+
+        QWidget *update = WindowRouter::instance().existing(WindowId::Update);
+        QVERIFY(update);
+        QCOMPARE(update->findChild<QLabel *>(u"LCB1"_s)->text(), u"Keine Internetverbindung"_s);
+        QVERIFY(update->findChild<QLabel *>(u"Panel4"_s)->isVisibleTo(update));
+        QVERIFY(m_dialogs->messages.isEmpty());
     }
 
     void secondStartOnTheFolderEndsAndCallsTheRunningProgram()

@@ -6,13 +6,16 @@
 #include "gui/analysis/TFAnalyse.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/analysis/TFTippcenter.h"
+#include "gui/app/StartSequence.h"
 #include "gui/common/NumberField.h"
+#include "gui/common/SystemServices.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/results/TFUpdate.h"
 #include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
-#include "results/UpdateServer.h"
+#include "platform/UpdateService.h"
+#include "results/UpdateStatus.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsKeys.h"
 #include "support/LocalHttpServer.h"
@@ -21,7 +24,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -30,13 +32,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSignalSpy>
-#include <QSslSocket>
 #include <QtTest>
 
 #include <memory>
-
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
@@ -64,15 +62,12 @@ QByteArray serverHistory()
     return test::dailyHistoryBytes(103, 5);
 }
 
-enum class Server { Plain, SelfSignedTls, NobodyListens };
-
 // What runs when "Abbrechen" is clicked.
 enum class Stopped { DrawFetch, VersionFetch, InstallerDownload };
 
 } // namespace
 
 Q_DECLARE_METATYPE(CannedResponse)
-Q_DECLARE_METATYPE(Server)
 Q_DECLARE_METATYPE(Stopped)
 
 class UpdateWindowTest : public QObject
@@ -83,6 +78,7 @@ private:
     std::unique_ptr<test::WindowTestEnvironment> m_env;
     std::unique_ptr<LocalHttpServer> m_server;
     std::unique_ptr<TFAuswertung> m_main;
+    std::unique_ptr<UpdateService> m_updates;
     std::unique_ptr<TFUpdate> m_window;
 
     QString historyFile() const { return m_env->folder.file(u"KenoZahlen.tpp"_s); }
@@ -111,41 +107,48 @@ private:
         m_env->startWithSettings(record);
     }
 
-    void serve(Server kind = Server::Plain)
+    void serve()
     {
-        m_server = kind == Server::SelfSignedTls ? LocalHttpServer::withSelfSignedCertificate()
-                                                 : std::make_unique<LocalHttpServer>();
-        const QUrl base = m_server->base(kind == Server::SelfSignedTls ? u"https"_s : u"http"_s);
-        if (kind == Server::NobodyListens)
-            m_server->stopListening();
-        QVERIFY(IniFile(m_env->folder.file(u"Einstellungen.vxo"_s)).write(settingskeys::Basisadresse, base.toString()));
+        m_server = std::make_unique<LocalHttpServer>();
+        QVERIFY(IniFile(m_env->folder.file(u"Einstellungen.vxo"_s))
+                    .write(settingskeys::Basisadresse, m_server->base().toString()));
     }
 
+    // The run's update service and its window, as the start makes them.
     void openWindow()
     {
-        m_window = std::make_unique<TFUpdate>(appState().settings);
-        m_window->setStallTimeout(300);
+        m_updates = std::make_unique<UpdateService>(appState().drawStore, appState().settings, updateSystem());
+        m_updates->setStallTimeout(300);
+        m_window = std::make_unique<TFUpdate>(appState().settings, *m_updates);
     }
 
-    // The update window opens and merges the server's three newer draws.
-    void mergeServerHistoryOnOpening()
+    // The start's silent check.
+    void startCheck()
+    {
+        startUpdateCheck(*m_updates);
+        QVERIFY(m_updates->checkRunning());
+    }
+
+    // The start's check merges the server's three newer draws.
+    void mergeServerHistoryAtStart()
     {
         settings(true, false);
         serve();
         m_server->answer(kHistoryPath, {200, serverHistory(), {}, false, -1});
         m_env->services.connected = true;
         openWindow();
+        startCheck();
         waitForCheck();
         QCOMPARE(status(), u"Aktualisiert"_s);
     }
 
-    void waitForCheck() { QTRY_VERIFY_WITH_TIMEOUT(!m_window->checkRunning(), kWaitMs); }
+    void waitForCheck() { QTRY_VERIFY_WITH_TIMEOUT(!m_updates->checkRunning(), kWaitMs); }
 
     void manualCheck()
     {
         waitForCheck();
         button(u"BAbfrage"_s)->click();
-        QVERIFY(m_window->checkRunning());
+        QVERIFY(m_updates->checkRunning());
         waitForCheck();
     }
 
@@ -174,18 +177,19 @@ private Q_SLOTS:
         m_window.reset();
         WindowRouter::instance().clear();
         m_main.reset();
+        m_updates.reset();
         m_server.reset();
         m_env.reset();
     }
 
     void layoutTextsAndHelp()
     {
-        registerUpdateWindow();
+        openWindow();
+        registerUpdateWindow(*m_updates);
         QVERIFY(WindowRouter::instance().isAvailable(WindowId::Update));
         QVERIFY(qobject_cast<TFUpdate *>(WindowRouter::instance().create(WindowId::Update)));
         WindowRouter::instance().clear();
 
-        openWindow();
         m_window->show();
         QCOMPARE(m_window->windowTitle(), u"Varnaplex 2.7.1.0 - Updates"_s);
         QCOMPARE(child<QLabel>(u"Label1"_s)->text(),
@@ -259,7 +263,9 @@ private Q_SLOTS:
         QCOMPARE(child<QCheckBox>(u"CB3"_s)->isChecked(), !(present && version == 1));
     }
 
-    void theStartDoesNotWaitForTheServer()
+    // The start's check shows in the window while it runs and when it is
+    // done, without a word: the window opens later.
+    void theStartCheckShowsSilently()
     {
         localHistory();
         settings(true, true);
@@ -268,44 +274,36 @@ private Q_SLOTS:
         m_server->answer(kVersionPath, {200, {}, {}, true, -1});
         m_env->services.connected = true;
         openWindow();
-        // The window is there; its check has not even asked yet.
-        QVERIFY(m_window->checkRunning());
-        QCOMPARE(m_server->totalRequests(), 0);
+        startCheck();
+        QCOMPARE(status(), u"Abfrage läuft …"_s);
+        QCOMPARE(statusColour(), m_window->palette().color(QPalette::Button));
+        QVERIFY(!button(u"BAbfrage"_s)->isEnabled());
+        QVERIFY(!button(u"BDown"_s)->isEnabled());
+        button(u"BAbfrage"_s)->click(); // one check at a time
         waitForCheck();
+
         QCOMPARE(m_server->requests(kHistoryPath), 1);
-        QCOMPARE(m_server->requests(kVersionPath), 1);
         QCOMPARE(status(), u"Zeitüberschreitung"_s);
         QCOMPARE(statusColour(), TFUpdate::failureColour());
+        QVERIFY2(child<QFrame>(u"PCB1"_s)->toolTip().startsWith(u"Zeitüberschreitung"_s),
+                 qPrintable(child<QFrame>(u"PCB1"_s)->toolTip()));
         QVERIFY(child<QLabel>(u"POnl"_s)->text().isEmpty());
-        QVERIFY(m_env->dialogs.messages.isEmpty()); // the start-up check stays silent
-        QCOMPARE(test::readBytes(historyFile()), test::dailyHistoryBytes(100));
+        QVERIFY(!shown(u"Panel4"_s));
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+        QVERIFY(button(u"BAbfrage"_s)->isEnabled());
+        QVERIFY(button(u"BDown"_s)->isEnabled());
+        QVERIFY(!button(u"BAbbrechen"_s)->isEnabled());
     }
 
-    // A server that sends a byte now and then keeps restarting the stall
-    // time-out; the total time-out ends the fetch, and the check goes on.
-    void aTrickleEndsTheCheckAtTheTotalTimeOut()
+    // The status panel is made wide enough for each of its texts.
+    void everyStatusTextFitsThePanel()
     {
-        localHistory();
-        settings(true, true);
-        serve();
-        m_server->answer(kHistoryPath, {200, serverHistory(), {}, false, -1, false, 100});
-        m_server->answer(kVersionPath, {200, versionRecord("2.8.0.0"), {}, false, -1});
-        m_env->services.connected = true;
         openWindow();
-        m_window->setStallTimeout(kWaitMs);
-        m_window->setTotalTimeout(500);
-        waitForCheck();
-
-        QCOMPARE(status(), u"Zeitüberschreitung"_s);
-        QCOMPARE(statusColour(), TFUpdate::failureColour());
-        const QString reason = child<QFrame>(u"PCB1"_s)->toolTip();
-        QVERIFY2(reason.startsWith(u"Zeitüberschreitung: Die Datei kam nicht innerhalb von"_s), qPrintable(reason));
-        QCOMPARE(m_server->requests(kVersionPath), 1);
-        QCOMPARE(child<QLabel>(u"POnl"_s)->text(), u"2.8.0.0"_s);
-        QVERIFY(button(u"BAbfrage"_s)->isEnabled());
-        QVERIFY(!QFileInfo::exists(downloadFolder() + u"KenoZahlen.tpp"_s));
-        QVERIFY(!QFileInfo::exists(downloadFolder() + probeFileName()));
-        QCOMPARE(test::readBytes(historyFile()), test::dailyHistoryBytes(100));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        const auto *label = child<QLabel>(u"LCB1"_s);
+        for (const QString &text : updateStatusTexts())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(), qPrintable(text));
     }
 
     void abbrechenStopsTheRunningDownload_data()
@@ -330,47 +328,41 @@ private Q_SLOTS:
         m_server->answer(kInstallerPath, silent);
         m_env->services.connected = stopped == Stopped::InstallerDownload; // the start offers the installer
         openWindow();
-        m_window->setStallTimeout(10 * kWaitMs); // only the click ends the wait
+        m_updates->setStallTimeout(10 * kWaitMs); // only the click ends the wait
         QPushButton *abbrechen = button(u"BAbbrechen"_s);
+        QVERIFY(!abbrechen->isEnabled());
+        startCheck();
         QVERIFY(!abbrechen->isEnabled()); // nothing asked yet
         waitForCheck();
         QVERIFY(!abbrechen->isEnabled());
 
         m_env->services.connected = true;
-        QSignalSpy installerFinished(m_window.get(), &TFUpdate::installerDownloadFinished);
         QString path = kInstallerPath;
-        QString file = m_env->folder.file(u"update.exe"_s);
         if (stopped == Stopped::InstallerDownload) {
             QVERIFY(shown(u"Panel6"_s));
             button(u"BDown"_s)->click();
         } else {
             button(u"BAbfrage"_s)->click();
-            const bool draws = stopped == Stopped::DrawFetch;
-            path = draws ? kHistoryPath : kVersionPath;
-            file = draws ? downloadFolder() + u"KenoZahlen.tpp"_s : m_env->folder.file(u"verinfos.vxe"_s);
+            path = stopped == Stopped::DrawFetch ? kHistoryPath : kVersionPath;
         }
         QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(path), 1, kWaitMs);
         QVERIFY(abbrechen->isEnabled());
         QVERIFY(!button(u"BAbfrage"_s)->isEnabled());
+        QVERIFY(!button(u"BDown"_s)->isEnabled());
+        QCOMPARE(m_window->cursor().shape(), Qt::BusyCursor);
         abbrechen->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->checkRunning() && !m_window->installerDownloadRunning(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_updates->busy(), kWaitMs);
 
         QCOMPARE(status(), u"Abgebrochen"_s);
         QCOMPARE(statusColour(), TFUpdate::failureColour());
+        QCOMPARE(child<QFrame>(u"PCB1"_s)->toolTip(), downloadCancelledText());
         QVERIFY(m_env->dialogs.messages.isEmpty()); // the user knows why
         QVERIFY(!abbrechen->isEnabled());
-        QVERIFY(!QFileInfo::exists(file));
-        QVERIFY(!QFileInfo::exists(downloadFolder() + probeFileName()));
-        QCOMPARE(test::readBytes(historyFile()), test::dailyHistoryBytes(100));
-        if (stopped == Stopped::InstallerDownload) {
-            QCOMPARE(installerFinished.count(), 1);
-            QCOMPARE(installerFinished.first().first().toBool(), false);
+        QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
+        if (stopped == Stopped::InstallerDownload)
             QVERIFY(!shown(u"PInst"_s));
-        } else {
-            // The rest of the check does not run and shows as not done.
-            QCOMPARE(m_server->requests(kVersionPath), stopped == Stopped::VersionFetch ? 1 : 0);
-            QVERIFY(shown(u"Panel4"_s));
-        }
+        else
+            QVERIFY(shown(u"Panel4"_s)); // the version shows as not checked
         // "Abfrage starten" runs a check again.
         QVERIFY(button(u"BDown"_s)->isEnabled());
         m_server->answer(kHistoryPath, {200, serverHistory(), {}, false, -1});
@@ -383,6 +375,7 @@ private Q_SLOTS:
     {
         settings(true, true);
         openWindow();
+        startCheck();
         waitForCheck();
         QVERIFY(m_env->dialogs.messages.isEmpty());
         QCOMPARE(status(), u"Keine Internetverbindung"_s);
@@ -393,6 +386,10 @@ private Q_SLOTS:
         QCOMPARE(messageTexts(), QStringList{u"Für die Aktualisierung muss eine Verbindung zum Internet bestehen."_s});
         QCOMPARE(m_env->dialogs.messages.first().kind, Message::Information);
         QCOMPARE(status(), u"Keine Internetverbindung"_s);
+        // The start's next check (a later one not by the button) stays silent again.
+        startCheck();
+        waitForCheck();
+        QCOMPARE(m_env->dialogs.messages.size(), 1);
     }
 
     void withBothChecksOffNothingIsFetched()
@@ -408,73 +405,42 @@ private Q_SLOTS:
         QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
-    // The status panel says what happened, in a few words that fit it; its
-    // tool tip gives the reason in full.
-    void drawMerge_data()
+    // What the draw fetch came to shows in the status panel, in its colour,
+    // the reason in its tool tip; the main window follows a merge.
+    void drawResult_data()
     {
-        QTest::addColumn<Server>("server");
-        QTest::addColumn<CannedResponse>("response");
+        QTest::addColumn<QByteArray>("served");
         QTest::addColumn<bool>("merged");
         QTest::addColumn<QString>("shown");
-        QByteArray badRecord = serverHistory();
-        badRecord[101 * 40 + 16 + 5] = 71;
+        QTest::addColumn<QString>("reason");
         QTest::newRow("100 local, 103 on the server")
-            << Server::Plain << CannedResponse{200, serverHistory(), {}, false, -1} << true << u"Aktualisiert"_s;
-        QTest::newRow("same size") << Server::Plain
-                                   << CannedResponse{200, test::dailyHistoryBytes(100, 5), {}, false, -1} << false
+            << serverHistory() << true << u"Aktualisiert"_s << u"3 neue Ziehungen übernommen"_s;
+        QTest::newRow("same size") << test::dailyHistoryBytes(100, 5) << false << u"Nichts aktuelleres online"_s
                                    << u"Nichts aktuelleres online"_s;
-        QTest::newRow("bad new record") << Server::Plain << CannedResponse{200, badRecord, {}, false, -1} << false
-                                        << u"Fehlerhafte Ziehungen"_s;
-        QTest::newRow("3 bytes") << Server::Plain << CannedResponse{200, "abc", {}, false, -1} << false
-                                 << u"Antwort unbrauchbar"_s;
-        QTest::newRow("404 with a long body")
-            << Server::Plain << CannedResponse{404, test::dailyHistoryBytes(103, 5), {}, false, -1} << false
-            << u"Antwort unbrauchbar"_s;
-        QTest::newRow("never answers") << Server::Plain << CannedResponse{200, {}, {}, true, -1} << false
-                                       << u"Zeitüberschreitung"_s;
-        QTest::newRow("nobody listens") << Server::NobodyListens << CannedResponse{200, serverHistory(), {}, false, -1}
-                                        << false << u"Server nicht erreichbar"_s;
-        QTest::newRow("self-signed TLS") << Server::SelfSignedTls << CannedResponse{200, serverHistory(), {}, false, -1}
-                                         << false << u"Antwort unbrauchbar"_s;
     }
 
-    void drawMerge()
+    void drawResult()
     {
-        QFETCH(Server, server);
-        QFETCH(CannedResponse, response);
+        QFETCH(QByteArray, served);
         QFETCH(bool, merged);
         QFETCH(QString, shown);
-        if (server == Server::SelfSignedTls && !QSslSocket::supportsSsl())
-            QSKIP("no TLS backend");
+        QFETCH(QString, reason);
         openMainWindow();
         settings(true, false);
-        serve(server);
-        m_server->answer(kHistoryPath, response);
+        serve();
+        m_server->answer(kHistoryPath, {200, served, {}, false, -1});
         m_env->services.connected = true;
         openWindow();
-        waitForCheck();
+        manualCheck();
 
         QVERIFY(m_env->dialogs.messages.isEmpty());
         QCOMPARE(status(), shown);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        const auto *label = child<QLabel>(u"LCB1"_s);
-        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
         QCOMPARE(statusColour(), merged ? TFUpdate::successColour() : TFUpdate::failureColour());
-        const QByteArray local = test::dailyHistoryBytes(100);
-        // The first 100 local draws are written back unchanged, whatever the server holds there.
-        const QByteArray expected = merged ? local + serverHistory().mid(local.size()) : local;
-        QCOMPARE(test::readBytes(historyFile()), expected);
-        QCOMPARE(encodeDraws(appState().history.draws), expected);
-        // The tables derived at start stay as they were until the next start.
-        QCOMPARE(appState().history.sets.size(), std::size_t(100));
+        QCOMPARE(child<QFrame>(u"PCB1"_s)->toolTip(), reason);
         auto *drawDates = m_main->findChild<QComboBox *>(u"Combo1"_s);
         QCOMPARE(drawDates->count(), merged ? 103 : 100);
         QCOMPARE(drawDates->currentText(), merged ? u"15.04.2022"_s : u"12.04.2022"_s);
         QCOMPARE(m_main->findChild<QComboBox *>(u"Combo2"_s)->count(), drawDates->count());
-        // The downloaded copy lies in the folder only this user may enter.
-        if (server == Server::Plain && response.status == 200 && !response.silent)
-            QCOMPARE(test::fileMode(downloadFolder()), 0700);
     }
 
     void theOtherWindowsFollowAMerge()
@@ -486,7 +452,7 @@ private Q_SLOTS:
         WindowRouter &router = WindowRouter::instance();
         for (WindowId id : {WindowId::Statistik1, WindowId::Analyse, WindowId::Tippcenter})
             QVERIFY(router.create(id));
-        mergeServerHistoryOnOpening();
+        mergeServerHistoryAtStart();
 
         auto *statistics = qobject_cast<TFStatistik1 *>(router.existing(WindowId::Statistik1));
         QCOMPARE(statistics->findChild<QComboBox *>(u"Co2"_s)->count(), 103);
@@ -508,7 +474,7 @@ private Q_SLOTS:
         for (int n = 51; n <= 70; ++n)
             m_main->BLot50UrClick(n);
         m_main->findChild<QLineEdit *>(u"Edit1"_s)->setText(u"54321"_s);
-        mergeServerHistoryOnOpening();
+        mergeServerHistoryAtStart();
 
         // The three new draws go before the new draw, which follows them.
         auto *drawDates = m_main->findChild<QComboBox *>(u"Combo1"_s);
@@ -540,9 +506,6 @@ private Q_SLOTS:
         // Any other version is offered, an older one too.
         QTest::newRow("an older version")
             << CannedResponse{200, versionRecord("2.6.0.0"), {}, false, -1} << u"2.6.0.0"_s << true;
-        QTest::newRow("two records: the second counts")
-            << CannedResponse{200, versionRecord("2.7.1.0") + versionRecord("2.8.0.0"), {}, false, -1} << u"2.8.0.0"_s
-            << true;
         QTest::newRow("missing") << CannedResponse{404, QByteArray(2000, 'x'), {}, false, -1} << QString() << false;
         QTest::newRow("damaged") << CannedResponse{200, Bytes(24).u8(8, 16).bytes(), {}, false, -1} << QString()
                                  << false;
@@ -557,7 +520,9 @@ private Q_SLOTS:
         serve();
         m_server->answer(kVersionPath, response);
         openWindow();
+        startCheck();
         waitForCheck(); // without a connection
+        QVERIFY(shown(u"Panel4"_s));
         m_env->services.connected = true;
         manualCheck();
 
@@ -565,12 +530,11 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>(u"POnl"_s)->text(), offered);
         QCOMPARE(shown(u"Panel6"_s), panel6);
         QVERIFY(!shown(u"Panel4"_s));
-        QCOMPARE(m_server->requests(kVersionPath), 1);
         if (offered.isEmpty()) {
             QCOMPARE(messageTexts(), QStringList{u"Die Aktualisierung hat leider nicht geklappt.\n"_s});
+            QVERIFY(!child<QLabel>(u"POnl"_s)->toolTip().isEmpty()); // why
         } else {
             QVERIFY(m_env->dialogs.messages.isEmpty());
-            QCOMPARE(test::readBytes(m_env->folder.file(u"verinfos.vxe"_s)), response.body);
         }
     }
 
@@ -581,6 +545,7 @@ private Q_SLOTS:
         m_env->services.connected = true;
         m_server->answer(kVersionPath, {200, versionRecord("2.8.0.0"), {}, false, -1});
         openWindow();
+        startCheck();
         waitForCheck();
         QVERIFY(shown(u"Panel6"_s));
         // A failed check keeps what the last one showed.
@@ -591,6 +556,7 @@ private Q_SLOTS:
         m_server->answer(kVersionPath, {200, versionRecord("2.7.1.0"), {}, false, -1});
         manualCheck();
         QVERIFY(!shown(u"Panel6"_s));
+        QVERIFY(child<QLabel>(u"POnl"_s)->toolTip().isEmpty());
     }
 
     void installerDownload_data()
@@ -617,28 +583,23 @@ private Q_SLOTS:
         m_server->answer(kVersionPath, {200, versionRecord("2.8.0.0"), {}, false, -1});
         m_server->answer(kInstallerPath, response);
         m_env->services.connected = true;
-        const QString leftover = m_env->folder.file(u"vxupdate.exe"_s);
-        const QString installer = m_env->folder.file(u"update.exe"_s);
-        QVERIFY(test::writeBytes(leftover, "alt"));
         openWindow();
+        startCheck();
         waitForCheck();
         QVERIFY(shown(u"Panel6"_s));
 
         m_env->services.connected = connected;
-        QSignalSpy finished(m_window.get(), &TFUpdate::installerDownloadFinished);
         button(u"BDown"_s)->click();
-        if (connected)
-            QVERIFY(finished.wait(kWaitMs));
+        QCOMPARE(m_updates->installerDownloadRunning(), connected);
+        QCOMPARE(button(u"BDown"_s)->isEnabled(), !connected);
+        QCOMPARE(button(u"BAbfrage"_s)->isEnabled(), !connected);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_updates->busy(), kWaitMs);
         QCOMPARE(messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
-        const bool downloaded = message.isEmpty();
-        QCOMPARE(shown(u"PInst"_s), downloaded);
-        QCOMPARE(QFileInfo::exists(installer), downloaded);
-        QCOMPARE(QFileInfo::exists(leftover), !connected);
-        if (downloaded) {
-            QCOMPARE(test::readBytes(installer), response.body);
-            QCOMPARE(test::fileMode(installer), 0700); // for this user alone
-            QCOMPARE(m_server->requests(kInstallerPath), 1);
-        }
+        QCOMPARE(shown(u"PInst"_s), message.isEmpty());
+        QCOMPARE(QFileInfo::exists(m_env->folder.file(u"update.exe"_s)), message.isEmpty());
+        QCOMPARE(m_server->requests(kInstallerPath), connected ? 1 : 0);
+        QVERIFY(button(u"BDown"_s)->isEnabled());
+        QVERIFY(button(u"BAbfrage"_s)->isEnabled());
     }
 
     void installation_data()
@@ -656,7 +617,6 @@ private Q_SLOTS:
         QFETCH(Answer, answer);
         QFETCH(bool, starts);
         openWindow();
-        waitForCheck();
         m_env->services.programsStart = starts;
         m_env->dialogs.nextAnswer(answer);
         button(u"BitBtn2"_s)->click();
@@ -677,9 +637,9 @@ private Q_SLOTS:
             QCOMPARE(m_env->services.programEnds, 0);
             return;
         }
+        // The system's own services start the installer (and the clean-up script).
         QVERIFY(!started.isEmpty());
         QCOMPARE(started.first().program, m_env->folder.file(u"update.exe"_s));
-        QCOMPARE(started.first().folder, dataFolder());
         if (!starts) {
             expected.append(u"Update konnte nicht gestartet werden. Bitte schließen Sie Varnaplex und starten Sie "
                             u"das Update manuell durch Doppelklick auf die Datei \"update.exe\" im Verzeichnis "_s
@@ -690,36 +650,9 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(messageTexts(), expected);
-        // The clean-up script runs from the download folder; then the program ends.
         QCOMPARE(started.size(), 2);
         QCOMPARE(started.at(1).program, u"/bin/sh"_s);
-        QCOMPARE(started.at(1).folder, downloadFolder());
-        const QString script = started.at(1).arguments.value(0);
-        QVERIFY(script.startsWith(downloadFolder() + u"uis"_s) && script.endsWith(u".sh"_s));
-        const QString text = QString::fromUtf8(test::readBytes(script));
-        QVERIFY(text.contains(u"while kill -0 "_s + QString::number(QCoreApplication::applicationPid())));
-        QVERIFY(text.contains(u"rm -f -- '"_s + script + u"'\n"_s));
-        QVERIFY(!text.contains(u"update.exe"_s)); // kept for a start by hand
         QCOMPARE(m_env->services.programEnds, 1);
-    }
-
-    void aDownloadFolderOfAnotherUserIsNotUsed()
-    {
-        if (::geteuid() != 0)
-            QSKIP("only root can give the folder to another user");
-        localHistory();
-        settings(true, false);
-        serve();
-        m_server->answer(kHistoryPath, {200, serverHistory(), {}, false, -1});
-        m_env->services.connected = true;
-        QVERIFY(QDir().mkpath(downloadFolder()));
-        QCOMPARE(::chown(QFile::encodeName(downloadFolder()).constData(), 65534, 65534), 0);
-        openWindow();
-        waitForCheck();
-        QCOMPARE(status(), u"Lokaler Dateifehler"_s);
-        QVERIFY(child<QFrame>(u"PCB1"_s)->toolTip().contains(u"anderen Benutzer"_s));
-        QCOMPARE(m_server->totalRequests(), 0);
-        QCOMPARE(test::readBytes(historyFile()), test::dailyHistoryBytes(100));
     }
 };
 

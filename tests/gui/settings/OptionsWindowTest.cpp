@@ -5,12 +5,14 @@
 #include "tickets/TicketFile.h"
 
 #include "gui/analysis/TFTippcenter.h"
+#include "gui/common/SystemServices.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/results/TFUpdate.h"
 #include "gui/settings/TFOptionen.h"
 #include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
+#include "platform/UpdateService.h"
 #include "support/DrawFixtures.h"
 #include "support/TicketFixtures.h"
 
@@ -345,7 +347,8 @@ private Q_SLOTS:
     // both back to what was saved.
     void checkBoxesFollowInTheUpdateWindow()
     {
-        registerUpdateWindow();
+        UpdateService updates(appState().drawStore, appState().settings, updateSystem());
+        registerUpdateWindow(updates);
         startWith({});
         activate(m_window.get());
         child<QCheckBox>(u"CBGewinnreihen"_s)->click();
@@ -366,6 +369,7 @@ private Q_SLOTS:
         QVERIFY(m_window->close());
         QVERIFY(!cb1->isChecked() && !cb3->isChecked());
         QCOMPARE(appState().settings.record().Updates, 0);
+        WindowRouter::instance().clear(); // the window goes before the service it shows
     }
 
     // Saved without a settings file at start, the presets reach a tip
