@@ -1,6 +1,7 @@
 #include "gui/app/StartSequence.h"
 
 #include "app/AppConstants.h"
+#include "app/AppState.h"
 #include "app/Folders.h"
 #include "common/Messages.h"
 #include "gui/analysis/TFAnalyse.h"
@@ -110,7 +111,7 @@ StartedWindows startApplication(int fadeStepMs)
     QApplication::setApplicationName(productName());
     registerWindows();
 
-    windows.main = new TFAuswertung(windows.start);
+    windows.main = new TFAuswertung(appState().ticketSession, appState().drawStore, windows.start);
     WindowRouter::instance().registerExisting(WindowId::Auswertung, windows.main);
     // The windows that live for the whole run, in their fixed order.
     for (WindowId id : {WindowId::Optionen, WindowId::Chart1, WindowId::NueberK, WindowId::Kal, WindowId::Update,

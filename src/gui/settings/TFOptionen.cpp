@@ -5,6 +5,7 @@
 #include "app/Folders.h"
 #include "common/Messages.h"
 #include "settings/SettingsFile.h"
+#include "tickets/TicketSession.h"
 
 #include "gui/analysis/TFTippcenter.h"
 #include "gui/common/FormControls.h"
@@ -14,7 +15,6 @@
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
 #include "gui/results/TFUpdate.h"
 
 #include <QAction>
@@ -60,8 +60,9 @@ bool lies(QWidget *widget, QWidget *inside)
 
 } // namespace
 
-TFOptionen::TFOptionen(QWidget *parent)
+TFOptionen::TFOptionen(TicketSession &tickets, QWidget *parent)
     : QMainWindow(parent)
+    , m_tickets(tickets)
 {
     setObjectName(u"TFOptionen"_s);
     setWindowTitle(vx::windowTitle(WindowTitle::Optionen));
@@ -284,7 +285,7 @@ void TFOptionen::addListEntry(const QString &path, int slot)
 
 void TFOptionen::BHinzuClick()
 {
-    const QString path = dialogs().openFileName(this, u"Datei wählen"_s, dataFolder(), u"KENO-Schein-Datei (*.qtk)"_s);
+    const QString path = dialogs().openFileName(this, u"Datei wählen"_s, dataFolder(), ticketFileFilter());
     if (path.isEmpty())
         return;
     const SlotAddition added = addTicketSlot(appState().settings, path);
@@ -294,9 +295,9 @@ void TFOptionen::BHinzuClick()
     }
     addListEntry(path, added.index);
     m_changed = true;
-    if (m_cbOpen->isChecked())
-        if (auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().existing(WindowId::Auswertung)))
-            main->SpielscheinOeffnen(path);
+    QString error;
+    if (m_cbOpen->isChecked() && !m_tickets.open(path, &error))
+        dialogs().error(this, error);
 }
 
 void TFOptionen::BDelClick()
@@ -378,7 +379,7 @@ void TFOptionen::closeEvent(QCloseEvent *event)
 void registerOptionsWindow()
 {
     WindowRouter::instance().registerWindow(WindowId::Optionen, u"TFOptionen"_s, WindowRouter::Mode::Modal,
-                                            [] { return new TFOptionen; });
+                                            [] { return new TFOptionen(appState().ticketSession); });
 }
 
 } // namespace vx

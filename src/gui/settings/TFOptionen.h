@@ -13,6 +13,8 @@ class QListWidget;
 
 namespace vx {
 
+class TicketSession;
+
 // The program settings: the ticket files opened at every start, the checks
 // for news at start and the tip generator's presets. Changes live in the
 // settings record in memory until "Speichern" writes it.
@@ -21,7 +23,8 @@ class TFOptionen : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TFOptionen(QWidget *parent = nullptr);
+    // A file added to the list opens in the ticket session when "open at once" is ticked.
+    explicit TFOptionen(TicketSession &tickets, QWidget *parent = nullptr);
 
     void BHinzuClick();
     void BDelClick();
@@ -44,6 +47,7 @@ private:
     void addListEntry(const QString &path, int slot);
     void focusChanged(QWidget *old, QWidget *now);
 
+    TicketSession &m_tickets;
     QGroupBox *m_groupBox1 = nullptr;
     QGroupBox *m_groupBox4 = nullptr;
     QGroupBox *m_gr1 = nullptr;

@@ -5,9 +5,9 @@
 
 #include "gui/analysis/TFTippcenter.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
 #include "gui/results/TFUpdate.h"
 #include "gui/settings/TFOptionen.h"
+#include "gui/support/MainWindow.h"
 #include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "support/DrawFixtures.h"
@@ -60,7 +60,7 @@ private:
         for (const QString &path : slots)
             QVERIFY(addTicketSlot(record, path).index >= 0);
         appState().EinstellungenVorhanden = true;
-        m_window = std::make_unique<TFOptionen>();
+        m_window = std::make_unique<TFOptionen>(appState().ticketSession);
         m_window->show();
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
     void anAddedFileOpensInTheMainWindowAtOnce()
     {
         WindowRouter::instance().registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                                                [] { return new TFAuswertung; });
+                                                [] { return test::newMainWindow(); });
         QWidget *main = WindowRouter::instance().create(WindowId::Auswertung);
         auto *tabs = main->findChild<QTabWidget *>(u"PC1"_s);
         const int before = tabs->count();
@@ -201,7 +201,7 @@ private Q_SLOTS:
 
         // A later start shows what was saved.
         appState().settings = stored;
-        m_window = std::make_unique<TFOptionen>();
+        m_window = std::make_unique<TFOptionen>(appState().ticketSession);
         QCOMPARE(child<QComboBox>(u"ComboTyp3"_s)->currentText(), u"5"_s);
         QCOMPARE(child<QComboBox>(u"ComboWie2"_s)->currentIndex(), 3);
         QVERIFY(child<QCheckBox>(u"CBUpdates"_s)->isChecked());
@@ -324,7 +324,7 @@ private Q_SLOTS:
     {
         registerOptionsWindow();
         WindowRouter::instance().registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                                                [] { return new TFAuswertung; });
+                                                [] { return test::newMainWindow(); });
         QWidget *main = WindowRouter::instance().create(WindowId::Auswertung);
         QWidget other;
         QWidget *options = WindowRouter::instance().show(WindowId::Optionen, main);
