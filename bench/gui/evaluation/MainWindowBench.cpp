@@ -6,10 +6,12 @@
 #include "app/AppState.h"
 #include "app/Folders.h"
 #include "draws/DrawHistory.h"
+#include "draws/DrawHistoryStore.h"
 #include "gui/evaluation/TFAuswertung.h"
 #include "support/GuiBenchmarkMain.h"
 #include "support/SyntheticHistory.h"
 #include "tickets/TicketFile.h"
+#include "tickets/TicketSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,7 +48,9 @@ void BM_MainWindowUntilVisible(benchmark::State &state)
     Fixture fixture;
     for (auto _ : state) {
         resetAppState();
-        auto window = std::make_unique<TFAuswertung>();
+        TicketSession tickets;
+        DrawHistoryStore draws;
+        auto window = std::make_unique<TFAuswertung>(tickets, draws);
         window->show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(window.get());
@@ -61,7 +65,9 @@ void BM_EvaluateSixFieldsAndShow(benchmark::State &state)
 {
     Fixture fixture;
     resetAppState();
-    TFAuswertung window;
+    TicketSession tickets;
+    DrawHistoryStore draws;
+    TFAuswertung window(tickets, draws);
     window.show();
     window.SpielscheinOeffnen(fixture.ticketPath);
     window.findChild<QCheckBox *>(u"CBbis"_s)->setChecked(true);

@@ -40,6 +40,10 @@ QString ticketFileFilter()
 {
     return u"KENO-Schein-Datei (*.qtk)"_s;
 }
+QString ticketSeriesFileFilter()
+{
+    return u"KENO-Schein-Datei(en) (*.qtk)"_s;
+}
 QString ticketFileSuffix()
 {
     return u"qtk"_s;

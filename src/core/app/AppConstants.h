@@ -17,6 +17,8 @@ QString settingsFileName();   // "Einstellungen.vxo"
 QString quickLinksFileName(); // "QLinks.ejql"
 QString oldFilesFolderName(); // "AlteDateien"
 QString ticketFileFilter();   // "KENO-Schein-Datei (*.qtk)"
+// The filter of the save dialog that names a series of ticket files.
+QString ticketSeriesFileFilter(); // "KENO-Schein-Datei(en) (*.qtk)"
 QString ticketFileSuffix();   // "qtk"
 QString newsPageUrl();
 // The maker's partner page behind the banners "Image5".

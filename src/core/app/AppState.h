@@ -6,6 +6,7 @@
 #include "results/QuickLinkStore.h"
 #include "settings/Settings.h"
 #include "tickets/TicketRecord.h"
+#include "tickets/TicketSession.h"
 
 #include <QString>
 
@@ -23,14 +24,8 @@ struct AppState
     // that still reads and writes the draws here.
     DrawHistoryStore drawStore;
     DrawHistory &history;
-    PeriodSets period;         // last builder wins
-    int periodStartIndex = -1; // main window's period choice
-    int periodEndIndex = -1;
-    std::vector<TSchein> tickets; // ticket tab n ↔ tickets[n - 1]
-    int openedTicketFiles = 0;    // only grows
-    int resultTabs = 0;           // only grows
-    bool singleDraw = false;
-    QString periodTitle;
+    // The ticket files open in the main window and their last evaluation.
+    TicketSession ticketSession;
     Settings settings;
     QuickLinkStore quickLinks;
     int imageWindows = 0;

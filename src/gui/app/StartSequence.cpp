@@ -122,7 +122,7 @@ StartedWindows startApplication(int fadeStepMs)
     windows.updates = std::make_unique<UpdateService>(appState().drawStore, appState().settings, updateSystem());
     registerWindows(*windows.updates);
 
-    windows.main = new TFAuswertung(windows.start);
+    windows.main = new TFAuswertung(appState().ticketSession, appState().drawStore, windows.start);
     WindowRouter::instance().registerExisting(WindowId::Auswertung, windows.main);
     // The windows that live for the whole run, in their fixed order.
     for (WindowId id : {WindowId::Optionen, WindowId::Chart1, WindowId::NueberK, WindowId::Kal, WindowId::Update,

@@ -12,7 +12,7 @@
 #include "evaluation/TicketEvaluation.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
-#include "tickets/TicketFile.h"
+#include "tickets/TicketSession.h"
 
 #include "gui/app/TFStart.h"
 #include "gui/common/FormControls.h"
@@ -69,10 +69,18 @@ void showDates(QComboBox *box, QAbstractItemModel *dates)
     box->setCurrentIndex(-1);
 }
 
+// The id of the open ticket on a ticket tab, 0 for no tab.
+int ticketIdOf(const QWidget *page)
+{
+    return page ? page->property("Tag").toInt() : 0;
+}
+
 } // namespace
 
-TFAuswertung::TFAuswertung(TFStart *startWindow, QWidget *parent)
+TFAuswertung::TFAuswertung(TicketSession &tickets, DrawHistoryStore &draws, TFStart *startWindow, QWidget *parent)
     : QMainWindow(parent)
+    , m_tickets(tickets)
+    , m_draws(draws)
     , m_start(startWindow)
 {
     setObjectName(u"TFAuswertung"_s);
@@ -89,15 +97,17 @@ TFAuswertung::TFAuswertung(TFStart *startWindow, QWidget *parent)
     columns->addWidget(createTicketGroup(), 1);
     setCentralWidget(central);
 
-    DrawHistoryStore &store = appState().drawStore;
     QString error;
-    if (!store.load(historyPath(), &error))
+    if (!m_draws.load(historyPath(), &error))
         dialogs().error(this, error);
-    showDates(m_drawDate, new DrawDateListModel(&store, {.withPendingDraw = true}, m_drawDate));
-    auto *periodDates = new DrawDateListModel(&store, this);
+    showDates(m_drawDate, new DrawDateListModel(&m_draws, {.withPendingDraw = true}, m_drawDate));
+    auto *periodDates = new DrawDateListModel(&m_draws, this);
     showDates(m_fromDate, periodDates);
     showDates(m_toDate, periodDates);
-    connect(&store, &DrawHistoryStore::drawsAppended, this, &TFAuswertung::drawsAppended);
+    connect(&m_draws, &DrawHistoryStore::drawsAppended, this, &TFAuswertung::drawsAppended);
+    connect(&m_tickets, &TicketSession::ticketOpened, this, &TFAuswertung::addTicketTab);
+    connect(&m_tickets, &TicketSession::ticketClosed, this, &TFAuswertung::removeTicketTab);
+    connect(&m_tickets, &TicketSession::evaluated, this, &TFAuswertung::showEvaluation);
     if (m_start)
         m_start->showContinueButton(this);
     loadSettingsAndTickets();
@@ -399,8 +409,6 @@ QWidget *TFAuswertung::createEvaluationPanel()
         m_toDate->setEnabled(on);
         m_label4->setEnabled(on);
     });
-    connect(m_fromDate, &QComboBox::currentIndexChanged, this, [](int index) { appState().periodStartIndex = index; });
-    connect(m_toDate, &QComboBox::currentIndexChanged, this, [](int index) { appState().periodEndIndex = index; });
     connect(m_bAuswerten, &QPushButton::clicked, this, &TFAuswertung::BAuswertenClick);
     return panel;
 }
@@ -462,7 +470,7 @@ bool TFAuswertung::unsavedWorkSettled()
 
 bool TFAuswertung::newDrawPending() const
 {
-    return appState().drawStore.hasPendingDraw();
+    return m_draws.hasPendingDraw();
 }
 
 bool TFAuswertung::newDrawHasNumbers() const
@@ -528,14 +536,13 @@ std::optional<DrawNumbersAccess::ScreenPlace> TFAuswertung::drawsGroupPlace() co
 
 void TFAuswertung::showDraw(int index)
 {
-    const DrawHistoryStore &store = appState().drawStore;
-    const std::vector<TGewZahlen> &draws = store.draws();
+    const std::vector<TGewZahlen> &draws = m_draws.draws();
     const TGewZahlen *draw = nullptr;
-    const bool pending = store.hasPendingDraw() && index >= 0 && std::size_t(index) == draws.size();
+    const bool pending = m_draws.hasPendingDraw() && index >= 0 && std::size_t(index) == draws.size();
     if (index >= 0 && std::size_t(index) < draws.size())
         draw = &draws[std::size_t(index)];
     else if (pending)
-        draw = &*store.pendingDraw();
+        draw = &*m_draws.pendingDraw();
     // Draws that came before the new draw move its row; its marks stay.
     const bool alreadyShown = pending && m_pendingShown;
     m_pendingShown = pending;
@@ -554,7 +561,7 @@ void TFAuswertung::showDraw(int index)
 
 void TFAuswertung::BNeuClick()
 {
-    const NewDraw added = appState().drawStore.startNewDraw(daysFromDate(today()));
+    const NewDraw added = m_draws.startNewDraw(daysFromDate(today()));
     if (!added.draw) {
         dialogs().error(this, added.message);
         return;
@@ -567,15 +574,14 @@ void TFAuswertung::BNeuClick()
 
 void TFAuswertung::BSave1Click()
 {
-    DrawHistoryStore &store = appState().drawStore;
-    const DrawSave saved = store.saveDraw(m_drawDate->currentIndex(), m_field->marked(), m_edit1->text());
+    const DrawSave saved = m_draws.saveDraw(m_drawDate->currentIndex(), m_field->marked(), m_edit1->text());
     if (saved.outcome == DrawSaveOutcome::Refused) {
         if (!saved.message.isEmpty())
             dialogs().error(this, saved.message);
         return;
     }
     if (saved.outcome == DrawSaveOutcome::Appended)
-        Q_EMIT drawDateAppended(dateText(store.draws().back().datum));
+        Q_EMIT drawDateAppended(dateText(m_draws.draws().back().datum));
 }
 
 // --- Tickets ----------------------------------------------------------------
@@ -601,38 +607,35 @@ void TFAuswertung::BDemoClick()
 
 void TFAuswertung::SpielscheinOeffnen(const QString &path)
 {
-    // The tab is made only once the file has been read: a file that cannot
-    // be read leaves nothing behind. A file that is not there gets its
-    // empty tab, as it always has.
-    const bool exists = QFileInfo::exists(path);
-    TSchein ticket;
-    if (exists) {
-        QString error;
-        if (!ScheinLesen(path, ticket, &error)) {
-            dialogs().error(this, error);
-            return;
-        }
-    }
-    AppState &state = appState();
-    const int n = ++state.openedTicketFiles;
-    TFrFrame1 *frame = ScheinTabAnlegen(m_pc1, n, QFileInfo(path).completeBaseName());
-    frame->model()->setDrawnTest([](int number) {
-        const AppState &s = appState();
-        return s.singleDraw && !s.period.sets.empty() && s.period.sets.front().contains(number);
-    });
-    m_lastTicketFrame = frame;
+    QString error;
+    if (!m_tickets.open(path, &error))
+        dialogs().error(this, error);
+}
+
+void TFAuswertung::addTicketTab(int id)
+{
+    const OpenTicket *opened = m_tickets.ticket(id);
+    TFrFrame1 *frame = ScheinTabAnlegen(m_pc1, id, opened->caption);
+    if (opened->ticket)
+        frame->model()->setTicket(*opened->ticket);
+    frame->model()->setDrawnNumbers(m_tickets.drawnNumbers());
     m_cbAlle->setEnabled(m_pc1->count() > 1);
     m_ticketStack->setCurrentWidget(m_pc1);
-    if (!exists)
-        return;
-    state.tickets.resize(std::size_t(n));
-    state.tickets[std::size_t(n - 1)] = ticket;
-    frame->model()->setTicket(ticket);
 }
 
 void TFAuswertung::closeTicketTab(QWidget *page)
 {
-    removePage(m_pc1, page);
+    m_tickets.close(ticketIdOf(page));
+}
+
+void TFAuswertung::removeTicketTab(int id)
+{
+    for (int i = 0; i < m_pc1->count(); ++i) {
+        if (ticketIdOf(m_pc1->widget(i)) == id) {
+            removePage(m_pc1, m_pc1->widget(i));
+            break;
+        }
+    }
     m_cbAlle->setEnabled(m_pc1->count() > 1);
     if (m_pc1->count() == 0)
         m_ticketStack->setCurrentWidget(m_pInfo);
@@ -640,42 +643,31 @@ void TFAuswertung::closeTicketTab(QWidget *page)
 
 void TFAuswertung::BAuswertenClick()
 {
-    AppState &state = appState();
     EvaluationChoice choice;
-    // The open ticket tabs in their order; tab Tag n holds ticket n - 1.
-    std::vector<EvaluationTicket> tickets;
-    for (int i = 0; i < m_pc1->count(); ++i) {
-        QWidget *page = m_pc1->widget(i);
-        const int n = page->property("Tag").toInt();
-        if (n < 1 || n > int(state.tickets.size()))
-            continue; // the tab of a file that was not there
-        if (page == m_pc1->currentWidget())
-            choice.activeTicket = int(tickets.size());
-        tickets.push_back({state.tickets[std::size_t(n - 1)], m_pc1->tabText(i)});
-    }
-
     choice.start = m_fromDate->currentIndex();
     choice.end = m_toDate->currentIndex();
     choice.bis = m_cbBis->isChecked();
     choice.allTickets = m_cbAlle->isChecked();
+    QString refusal;
+    if (!m_tickets.evaluate(m_draws.draws(), choice, ticketIdOf(m_pc1->currentWidget()), &refusal))
+        dialogs().error(this, refusal);
+}
 
-    EvaluationResult result = evaluateTickets(state.history.draws, tickets, choice);
-    if (!result.ok()) {
-        dialogs().error(this, result.message);
-        return;
-    }
-    state.period = std::move(result.period);
-    state.periodTitle = result.periodTitle;
-    state.singleDraw = result.singleDraw;
-    for (TicketResult &ticket : result.tickets) {
-        TFrFrame2 *frame = ErgebnisTabAnlegen(m_pcf1, ++state.resultTabs, ticket.tabCaption);
-        m_pcf1->setTabToolTip(m_pcf1->currentIndex(), ticket.caption + u": "_s + state.periodTitle);
-        frame->setRows(std::move(ticket.rows));
-        frame->setTitle(state.periodTitle);
+void TFAuswertung::showEvaluation()
+{
+    const EvaluationResult &result = m_tickets.lastEvaluation();
+    int number = m_tickets.firstResultNumber();
+    for (const TicketResult &ticket : result.tickets) {
+        TFrFrame2 *frame = ErgebnisTabAnlegen(m_pcf1, number++, ticket.tabCaption);
+        m_pcf1->setTabToolTip(m_pcf1->currentIndex(), ticket.caption + u": "_s + result.periodTitle);
+        frame->setRows(ticket.rows);
+        frame->setTitle(result.periodTitle);
         frame->fillLegend();
     }
-    if (m_lastTicketFrame)
-        m_lastTicketFrame->model()->refreshMarking();
+    const NumberSet drawn = m_tickets.drawnNumbers();
+    for (int i = 0; i < m_pc1->count(); ++i)
+        if (auto *frame = m_pc1->widget(i)->findChild<TFrFrame1 *>())
+            frame->model()->setDrawnNumbers(drawn);
 }
 
 // --- Routing ------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include "gui/evaluation/DrawNumbersAccess.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <optional>
 
@@ -25,9 +24,10 @@ class QWebEngineView;
 
 namespace vx {
 
+class DrawHistoryStore;
 class NumberField;
 class TFStart;
-class TFrFrame1;
+class TicketSession;
 
 // The main window: the draw history on the number field, new draws and
 // corrections, ticket tabs, the evaluation and the routing to every other
@@ -36,7 +36,10 @@ class TFAuswertung : public QMainWindow, public DrawNumbersAccess
 {
     Q_OBJECT
 public:
-    explicit TFAuswertung(TFStart *startWindow = nullptr, QWidget *parent = nullptr);
+    // The ticket tabs show the session's open tickets, the number field and
+    // the date boxes the store's draws.
+    TFAuswertung(TicketSession &tickets, DrawHistoryStore &draws, TFStart *startWindow = nullptr,
+                 QWidget *parent = nullptr);
 
     // Number field.
     void BLot50UrClick(int number);
@@ -54,6 +57,7 @@ public:
     // Tickets and evaluation.
     void BOpen1Click();
     void BDemoClick();
+    // Opens the ticket file in the session; a file that cannot be read is reported.
     void SpielscheinOeffnen(const QString &path);
     void BAuswertenClick();
 
@@ -93,8 +97,13 @@ private:
     void createMenuAndToolbar();
     void showWindow(WindowId id);
     void loadSettingsAndTickets();
+    // The session's ticket `id` on a new ticket tab, and the tab taken away.
+    void addTicketTab(int id);
+    void removeTicketTab(int id);
     // Closes a ticket tab; its file stays.
     void closeTicketTab(QWidget *page);
+    // The session's last evaluation on new result tabs, the drawn numbers on the ticket grids.
+    void showEvaluation();
     // Before the end: asks about changed ticket pages and a new draw not yet
     // saved, and saves what the player wants saved; false to keep running.
     bool unsavedWorkSettled();
@@ -104,6 +113,8 @@ private:
     // New draws joined the history (saved here or merged by the update).
     void drawsAppended();
 
+    TicketSession &m_tickets;
+    DrawHistoryStore &m_draws;
     TFStart *m_start;
     bool m_shownOnce = false;
     // The new draw being entered is on the number field.
@@ -133,7 +144,6 @@ private:
     QCheckBox *m_cbAlle = nullptr;
     QPushButton *m_bAuswerten = nullptr;
     QTabWidget *m_pcf1 = nullptr;
-    QPointer<TFrFrame1> m_lastTicketFrame;
 };
 
 } // namespace vx

@@ -38,8 +38,9 @@ void TicketTableModel::setTicket(const TSchein &ticket)
     endResetModel();
 }
 
-void TicketTableModel::refreshMarking()
+void TicketTableModel::setDrawnNumbers(const NumberSet &drawn)
 {
+    m_drawn = drawn;
     if (!m_rows.isEmpty())
         Q_EMIT dataChanged(index(0, ColFirstNumber), index(rowCount() - 1, ColumnCount - 1), {Qt::BackgroundRole});
 }
@@ -66,7 +67,7 @@ QVariant TicketTableModel::data(const QModelIndex &index, int role) const
     case Qt::BackgroundRole:
         if (column == ColPlus5)
             return QBrush(QColor(240, 240, 240)); // the fixed column
-        if (column >= ColFirstNumber && !text.isEmpty() && m_drawn && m_drawn(text.toInt()))
+        if (column >= ColFirstNumber && !text.isEmpty() && m_drawn.contains(text.toInt()))
             return QBrush(toColor(kDrawnNumberColour));
         return QBrush(Qt::white);
     case Qt::FontRole:

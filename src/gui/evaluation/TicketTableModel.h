@@ -1,11 +1,10 @@
 #pragma once
 
+#include "draws/NumberSet.h"
 #include "tickets/TicketRecord.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
-
-#include <functional>
 
 namespace vx {
 
@@ -19,15 +18,12 @@ public:
     enum Column { ColPlus5 = 0, ColStake = 1, ColType = 2, ColFirstNumber = 3 };
     static constexpr int ColumnCount = 13;
     static constexpr int RawValueRole = Qt::UserRole;
-    // Decides whether a number is marked as drawn.
-    using DrawnTest = std::function<bool(int number)>;
 
     explicit TicketTableModel(QObject *parent = nullptr);
 
     void setTicket(const TSchein &ticket);
-    void setDrawnTest(DrawnTest test) { m_drawn = std::move(test); }
-    // Tells the views the marking may have changed.
-    void refreshMarking();
+    // The numbers of the single evaluated draw; empty: none is marked.
+    void setDrawnNumbers(const NumberSet &drawn);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -38,7 +34,7 @@ public:
 
 private:
     QList<QStringList> m_rows; // row texts, column 0 .. 12
-    DrawnTest m_drawn;
+    NumberSet m_drawn;
 };
 
 } // namespace vx

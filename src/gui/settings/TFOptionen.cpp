@@ -273,7 +273,7 @@ void TFOptionen::addListEntry(const QString &path, int slot)
 
 void TFOptionen::BHinzuClick()
 {
-    const QString path = dialogs().openFileName(this, u"Datei wählen"_s, dataFolder(), u"KENO-Schein-Datei (*.qtk)"_s);
+    const QString path = dialogs().openFileName(this, u"Datei wählen"_s, dataFolder(), ticketFileFilter());
     if (path.isEmpty())
         return;
     // With CBOpen the main window opens the file at once.

@@ -313,9 +313,9 @@ void TFcopy::BSaveClick()
     if (refusedLines())
         return;
     // The files written are the series' own names: the question about them is asked here.
-    const QString path = dialogs().saveFileName(this, u"KENO-Schein-Datei(en) speichern"_s, dataFolder(),
-                                                u"KENO-Schein-Datei(en) (*.qtk)"_s, ticketFileSuffix(),
-                                                UserDialogs::Replacing::CallerAsks);
+    const QString path
+        = dialogs().saveFileName(this, u"KENO-Schein-Datei(en) speichern"_s, dataFolder(), ticketSeriesFileFilter(),
+                                 ticketFileSuffix(), UserDialogs::Replacing::CallerAsks);
     if (path.isEmpty())
         return;
     const SeriesNeighbours neighbours = seriesNeighbours(path, int(m_model->lines().size()));

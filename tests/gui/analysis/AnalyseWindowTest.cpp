@@ -8,7 +8,7 @@
 #include "gui/analysis/TFAnalyse.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
+#include "gui/support/MainWindow.h"
 #include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "support/TestSupport.h"
@@ -572,7 +572,7 @@ private Q_SLOTS:
         std::vector<TGewZahlen> history = smallHistory();
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), history));
         WindowRouter::instance().registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                                                [] { return new TFAuswertung; });
+                                                [] { return test::newMainWindow(); });
         auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().create(WindowId::Auswertung));
         main->show();
         m_window = std::make_unique<TFAnalyse>();
@@ -642,7 +642,7 @@ private Q_SLOTS:
     {
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), smallHistory()));
         WindowRouter::instance().registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                                                [] { return new TFAuswertung; });
+                                                [] { return test::newMainWindow(); });
         auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().create(WindowId::Auswertung));
         main->show();
         main->BNeuClick();

@@ -10,7 +10,7 @@
 #include "gui/common/Colours.h"
 #include "gui/common/HelpWindow.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
+#include "gui/support/MainWindow.h"
 #include "gui/support/NamedChild.h"
 
 #include "draws/HistoryCsv.h"
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), records));
         WindowRouter &router = WindowRouter::instance();
         router.registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                              [] { return new TFAuswertung; });
+                              [] { return test::newMainWindow(); });
         auto *main = qobject_cast<TFAuswertung *>(router.create(WindowId::Auswertung));
         main->show(); // fills its date lists
         TFStatistik1 *w = openStatistics();
@@ -351,7 +351,7 @@ private Q_SLOTS:
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), test::plainDraws(3)));
         WindowRouter &router = WindowRouter::instance();
         router.registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                              [] { return new TFAuswertung; });
+                              [] { return test::newMainWindow(); });
         auto *main = qobject_cast<TFAuswertung *>(router.create(WindowId::Auswertung));
         main->show();
         main->BNeuClick();

@@ -10,7 +10,7 @@
 #include "gui/analysis/TFTippcenter.h"
 #include "gui/common/Colours.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
+#include "gui/support/MainWindow.h"
 #include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "settings/SettingsFile.h"
@@ -563,7 +563,7 @@ private Q_SLOTS:
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), fourDraws()));
         WindowRouter &router = WindowRouter::instance();
         router.registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                              [] { return new TFAuswertung; });
+                              [] { return test::newMainWindow(); });
         auto *main = qobject_cast<TFAuswertung *>(router.create(WindowId::Auswertung));
         main->show();
         m_window = qobject_cast<TFTippcenter *>(router.show(WindowId::Tippcenter));

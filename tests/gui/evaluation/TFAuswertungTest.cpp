@@ -17,6 +17,7 @@
 #include "gui/evaluation/TFrFrame1.h"
 #include "gui/evaluation/TFrFrame2.h"
 #include "gui/evaluation/TicketTableModel.h"
+#include "gui/support/MainWindow.h"
 #include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "gui/tickets/TFEingabe.h"
@@ -103,7 +104,7 @@ private:
 
     void openWindow()
     {
-        m_window = std::make_unique<TFAuswertung>();
+        m_window.reset(test::newMainWindow());
         m_window->show();
     }
 
@@ -507,7 +508,7 @@ private Q_SLOTS:
         }
         QVERIFY(child<QCheckBox>(u"CBAlle"_s)->isEnabled());
         QVERIFY(!child<QWidget>(u"PInfo"_s)->isVisible());
-        QCOMPARE(appState().tickets.size(), 3u);
+        QCOMPARE(appState().ticketSession.tickets().size(), 3u);
 
         // The third grid: Plus 5 line, then one row per used field (field 3 as second row).
         TicketTableModel *model = m_window->findChild<TFrFrame1 *>(u"frG3"_s)->model();
@@ -536,7 +537,7 @@ private Q_SLOTS:
         QCOMPARE(pc1->count(), 1);
         QCOMPARE(pc1->tabText(0), u"Gut"_s);
         QCOMPARE(pc1->widget(0)->objectName(), u"TabG1"_s);
-        QCOMPARE(appState().tickets.size(), 1u);
+        QCOMPARE(appState().ticketSession.tickets().size(), 1u);
         QVERIFY(!child<QCheckBox>(u"CBAlle"_s)->isEnabled());
     }
 
@@ -621,6 +622,34 @@ private Q_SLOTS:
                  u"Auswertung für die Ausspielungen vom 03.01.2022 bis 05.01.2022"_s);
         QCOMPARE(m_window->findChild<TFrFrame2 *>(u"frA2"_s)->model()->rowCount(), 9);
         QCOMPARE(ticketBackground(0, 3), QColor(Qt::white));
+    }
+
+    // Every ticket grid marks the numbers of the one draw evaluated last, a
+    // grid opened after the evaluation too; a period marks none.
+    void ticketGridsMarkTheLastEvaluatedDraw()
+    {
+        writeHistory(3); // draw 2 holds 3..22
+        openWindow();
+        m_window->SpielscheinOeffnen(writeTicket(u"A.qtk"_s, ticket({{1, 2, 1, {3, 30}}})));
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        m_window->SpielscheinOeffnen(writeTicket(u"B.qtk"_s, ticket({{1, 2, 1, {22, 40}}})));
+        const auto numberColours = [this](const QString &frame) {
+            const TicketTableModel *model = m_window->findChild<TFrFrame1 *>(frame)->model();
+            QList<QColor> colours;
+            for (int column : {3, 4})
+                colours.append(model->index(0, column).data(Qt::BackgroundRole).value<QBrush>().color());
+            return colours;
+        };
+        const QColor drawn(193, 255, 193);
+        const QColor white(Qt::white);
+        QCOMPARE(numberColours(u"frG1"_s), (QList<QColor>{drawn, white}));
+        QCOMPARE(numberColours(u"frG2"_s), (QList<QColor>{drawn, white}));
+
+        child<QCheckBox>(u"CBbis"_s)->setChecked(true);
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        QCOMPARE(child<QTabWidget>(u"PCF1"_s)->count(), 3);
+        QCOMPARE(numberColours(u"frG1"_s), (QList<QColor>{white, white}));
+        QCOMPARE(numberColours(u"frG2"_s), (QList<QColor>{white, white}));
     }
 
     void refusedEvaluationsCreateNoTab()

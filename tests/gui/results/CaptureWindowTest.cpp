@@ -5,10 +5,10 @@
 #include "draws/DrawHistory.h"
 #include "gui/common/NumberField.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
 #include "gui/results/LinkPanel.h"
 #include "gui/results/TFGewinnzahlen.h"
 #include "gui/results/TFQlinks.h"
+#include "gui/support/MainWindow.h"
 #include "gui/support/NamedChild.h"
 #include "gui/support/TextFit.h"
 #include "gui/support/WindowTestEnvironment.h"
@@ -82,7 +82,7 @@ private:
     {
         registerCaptureWindow();
         registerQuickLinksWindow();
-        m_main = std::make_unique<TFAuswertung>();
+        m_main.reset(test::newMainWindow());
         WindowRouter &router = WindowRouter::instance();
         router.registerExisting(WindowId::Auswertung, m_main.get());
         m_capture = qobject_cast<TFGewinnzahlen *>(router.create(WindowId::Gewinnzahlen));

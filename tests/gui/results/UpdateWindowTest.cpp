@@ -10,8 +10,8 @@
 #include "gui/common/NumberField.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
 #include "gui/results/TFUpdate.h"
+#include "gui/support/MainWindow.h"
 #include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "platform/UpdateService.h"
@@ -94,7 +94,7 @@ private:
     void openMainWindow()
     {
         QVERIFY(test::writeBytes(historyFile(), test::dailyHistoryBytes(100)));
-        m_main = std::make_unique<TFAuswertung>();
+        m_main.reset(test::newMainWindow());
         WindowRouter::instance().registerExisting(WindowId::Auswertung, m_main.get());
         m_main->show();
     }

@@ -7,9 +7,9 @@
 #include "gui/analysis/TFTippcenter.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/evaluation/TFAuswertung.h"
 #include "gui/results/TFUpdate.h"
 #include "gui/settings/TFOptionen.h"
+#include "gui/support/MainWindow.h"
 #include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "platform/UpdateService.h"
@@ -170,7 +170,7 @@ private Q_SLOTS:
     void anAddedFileOpensInTheMainWindowAtOnce()
     {
         WindowRouter::instance().registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                                                [] { return new TFAuswertung; });
+                                                [] { return test::newMainWindow(); });
         QWidget *main = WindowRouter::instance().create(WindowId::Auswertung);
         auto *tabs = main->findChild<QTabWidget *>(u"PC1"_s);
         const int before = tabs->count();
@@ -331,7 +331,7 @@ private Q_SLOTS:
     {
         registerOptionsWindow();
         WindowRouter::instance().registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                                                [] { return new TFAuswertung; });
+                                                [] { return test::newMainWindow(); });
         QWidget *main = WindowRouter::instance().create(WindowId::Auswertung);
         QWidget other;
         QWidget *options = WindowRouter::instance().show(WindowId::Optionen, main);

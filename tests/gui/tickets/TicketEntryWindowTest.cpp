@@ -7,8 +7,8 @@
 #include "gui/analysis/TFTippcenter.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/ResultTableModel.h"
-#include "gui/evaluation/TFAuswertung.h"
 #include "gui/evaluation/TFrFrame2.h"
+#include "gui/support/MainWindow.h"
 #include "gui/support/NamedChild.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "gui/tickets/TicketFieldBox.h"
@@ -291,8 +291,8 @@ private Q_SLOTS:
             draws[0].GZ[std::size_t(i)] = std::uint8_t(i + 1);
         draws[0].datum = 44564.0;
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), draws));
-        TFAuswertung main;
-        main.show();
+        const std::unique_ptr<TFAuswertung> main(test::newMainWindow());
+        main->show();
 
         openWindow();
         m_window->BNeuClick();
@@ -305,10 +305,10 @@ private Q_SLOTS:
         m_window->BSaveClick(1);
         QVERIFY(m_env->dialogs.messages.isEmpty());
 
-        main.SpielscheinOeffnen(path);
-        main.BAuswertenClick();
+        main->SpielscheinOeffnen(path);
+        main->BAuswertenClick();
         QVERIFY(m_env->dialogs.messages.isEmpty());
-        auto *frame = main.findChild<TFrFrame2 *>(u"frA1"_s);
+        auto *frame = main->findChild<TFrFrame2 *>(u"frA1"_s);
         QVERIFY(frame);
         QCOMPARE(frame->model()->index(0, 5).data().toString(), u"200"_s); // five of five at 2 €
     }
