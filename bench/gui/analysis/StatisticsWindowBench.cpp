@@ -25,10 +25,7 @@ namespace {
 void loadHistory()
 {
     resetAppState();
-    DrawHistory &history = appState().history;
-    history.draws = bench::syntheticDraws();
-    MengenBilden(history);
-    ZahlenSortieren(history);
+    appState().history.draws = bench::syntheticDraws();
     registerStatisticsWindows();
 }
 

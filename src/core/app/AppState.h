@@ -32,7 +32,6 @@ struct AppState
     QString periodTitle;
     TEinstellungen settings;
     bool EinstellungenVorhanden = false;
-    int imageWindows = 0;
 };
 
 AppState &appState();

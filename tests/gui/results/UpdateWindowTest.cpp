@@ -467,8 +467,6 @@ private Q_SLOTS:
         const QByteArray expected = merged ? local + serverHistory().mid(local.size()) : local;
         QCOMPARE(test::readBytes(historyFile()), expected);
         QCOMPARE(encodeDraws(appState().history.draws), expected);
-        // The tables derived at start stay as they were until the next start.
-        QCOMPARE(appState().history.sets.size(), std::size_t(100));
         auto *drawDates = m_main->findChild<QComboBox *>(u"Combo1"_s);
         QCOMPARE(drawDates->count(), merged ? 103 : 100);
         QCOMPARE(drawDates->currentText(), merged ? u"15.04.2022"_s : u"12.04.2022"_s);
