@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "draws/DrawHistory.h"
+#include "gui/analysis/StatisticsWindows.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/common/WindowRouter.h"
 #include "support/GuiBenchmarkMain.h"

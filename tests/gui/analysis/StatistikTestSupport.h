@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/Folders.h"
 #include "draws/DrawHistory.h"
+#include "gui/analysis/StatisticsWindows.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/support/WindowTestEnvironment.h"
