@@ -117,11 +117,13 @@ TEST(DrawPatterns, CorrectingADrawGivesTheRowsOfAFreshBuild)
         EXPECT_GE(last, std::min(c.index + 1, count - 1));
         EXPECT_LT(last, count);
         // Rows before the corrected draw and after the last row named keep their contents.
-        for (int d = 0; d < count; ++d)
-            if (d < c.index || d > last)
+        for (int d = 0; d < count; ++d) {
+            if (d < c.index || d > last) {
                 ASSERT_EQ(patterns.patternDigits(d, PatternColouring::Runs),
                           before.patternDigits(d, PatternColouring::Runs))
                     << d;
+            }
+        }
     }
     // Joining 1..20 through draws 500..502 reaches further than the next draw.
     EXPECT_GE(patterns.runLength(502, 1), 3);
