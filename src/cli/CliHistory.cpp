@@ -124,13 +124,10 @@ int historyPattern(const QStringList &args, CliIo &io)
         if (!runs)
             return usageError(command, kPatternUsage, io);
     }
-    // The tables the views are built from at start.
-    DrawHistory history;
-    if (!readHistoryFile(line->operands.first(), history.draws, io))
+    std::vector<TGewZahlen> draws;
+    if (!readHistoryFile(line->operands.first(), draws, io))
         return ExitFileError;
-    MengenBilden(history);
-    ZahlenSortieren(history);
-    const DrawPatterns patterns(history);
+    const DrawPatterns patterns(draws);
     if (!runs) {
         for (int draw = 0; draw < patterns.drawCount(); ++draw)
             io.out << patternLine(patterns, draw, PatternColouring::Runs) << u'\n';

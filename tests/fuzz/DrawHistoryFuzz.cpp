@@ -1,5 +1,5 @@
 // The draw history file "KenoZahlen.tpp": records, the tables derived from
-// them at start, the patterns the history views show, and the
+// them, the patterns the history views show, and the
 // command-line tool's export and check of any history file.
 #include "FuzzSupport.h"
 
@@ -18,47 +18,46 @@ using vx::fuzz::expect;
 
 namespace {
 
-void checkDerivedTables(const DrawHistory &history)
+// The tables derived from the draws: number set, sorted draw and repeater
+// count of each.
+void checkDerivedTables(const std::vector<TGewZahlen> &draws, const DrawPatterns &patterns)
 {
-    const std::size_t n = history.draws.size();
-    expect(history.sets.size() == n && history.sorted.size() == n && history.repeaters.size() == n,
-           "one number set, sorted draw and repeater count per draw");
-    expect(n == 0 || history.repeaters[0] == 0, "the first draw repeats nothing");
+    const std::size_t n = draws.size();
+    expect(patterns.drawCount() == int(n), "one row per draw");
+    expect(n == 0 || !patterns.repeaterCount(0), "the first draw repeats nothing");
     for (std::size_t i = 0; i < n; ++i) {
-        expect(history.sets[i] == history.draws[i].numberSet(), "the number set holds the draw's bytes");
-        expect(history.repeaters[i] <= kNumbersPerDraw, "a draw repeats at most 20 numbers");
+        const int d = int(i);
+        const NumberSet &set = patterns.numbers(d);
+        expect(set == draws[i].numberSet(), "the number set holds the draw's bytes");
+        expect(i == 0 || patterns.repeaterCount(d) == set.intersectionCount(patterns.numbers(d - 1)),
+               "the repeater count is the numbers shared with the draw before");
+        expect(patterns.repeaterCount(d).value_or(0) <= kNumbersPerDraw, "a draw repeats at most 20 numbers");
 
         // The sorted draw: the set's members 1..70 ascending, then zeros.
         int members = 0;
         for (int k = 1; k <= kHighestNumber; ++k)
-            members += history.sets[i].contains(k) ? 1 : 0;
-        const auto &sorted = history.sorted[i].GZ;
+            members += set.contains(k) ? 1 : 0;
+        const auto &sorted = patterns.sorted(d).GZ;
         const auto firstZero = std::find(sorted.begin(), sorted.end(), std::uint8_t(0));
         expect(firstZero - sorted.begin() == std::min(members, kNumbersPerDraw), "sorted draw lists every member");
         expect(std::all_of(firstZero, sorted.end(), [](std::uint8_t b) { return b == 0; }),
                "sorted draw ends in zeros only");
         expect(std::adjacent_find(sorted.begin(), firstZero, std::greater_equal<>()) == firstZero,
                "sorted draw ascends strictly");
-        expect(std::all_of(sorted.begin(), firstZero, [&](std::uint8_t b) { return history.sets[i].contains(b); }),
+        expect(std::all_of(sorted.begin(), firstZero, [&](std::uint8_t b) { return set.contains(b); }),
                "sorted draw holds members only");
     }
 }
 
 // The history views' tables: every run length follows from the number sets,
-// the repeater counts are the derived ones, and Sondieren keeps exactly
-// the draws with a run of its length.
-void checkPatterns(const DrawHistory &history)
+// and Sondieren keeps exactly the draws with a run of its length.
+void checkPatterns(const DrawPatterns &patterns)
 {
-    const DrawPatterns patterns(history);
-    expect(patterns.drawCount() == history.size(), "one row per draw with derived entries");
     for (int d = 0; d < patterns.drawCount(); ++d) {
-        expect(patterns.repeaterCount(d)
-                   == (d == 0 ? std::nullopt : std::optional<int>(history.repeaters[std::size_t(d)])),
-               "the repeater counts are the derived ones");
         int drawn = 0;
         for (int n = 1; n <= kHighestNumber; ++n) {
             const int run = patterns.runLength(d, n);
-            const bool inDraw = history.sets[std::size_t(d)].contains(n);
+            const bool inDraw = patterns.numbers(d).contains(n);
             expect(inDraw == (run > 0), "a number has a run exactly when it is drawn");
             if (inDraw)
                 expect(run == std::min(255, (d > 0 ? patterns.runLength(d - 1, n) : 0) + 1),
@@ -75,7 +74,7 @@ void checkPatterns(const DrawHistory &history)
         const std::vector<int> found = patterns.Sondieren(n);
         expect(std::is_sorted(found.begin(), found.end()), "found draws in history order");
         for (int d : found)
-            expect(hasRunOfExactly(consecutiveRunLengths(history.sorted[std::size_t(d)]), n),
+            expect(hasRunOfExactly(consecutiveRunLengths(patterns.sorted(d)), n),
                    "every found draw holds a run of the length");
     }
 }
@@ -97,13 +96,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
            "a readable history file loads");
     // Bytes, not values: a date may be NaN, which equals nothing.
     expect(encodeDraws(history.draws) == encodeDraws(draws), "the file loads the records it holds");
-    checkDerivedTables(history);
-    checkPatterns(history);
+    const DrawPatterns patterns(history.draws);
+    checkDerivedTables(history.draws, patterns);
+    checkPatterns(patterns);
+    // Draws appended later give the rows of a build over all of them (dates
+    // aside, which may be NaN).
+    DrawPatterns appended(
+        std::vector<TGewZahlen>(history.draws.begin(), history.draws.begin() + history.size() / 2));
+    appended.append(history.draws);
+    bool sameRows = appended.drawCount() == patterns.drawCount();
+    for (int d = 0; sameRows && d < patterns.drawCount(); ++d)
+        sameRows = appended.patternDigits(d, PatternColouring::Runs) == patterns.patternDigits(d, PatternColouring::Runs)
+            && appended.repeaterCount(d) == patterns.repeaterCount(d) && appended.sorted(d) == patterns.sorted(d);
+    expect(sameRows, "appended rows follow the rows before them");
 
     PeriodSets period;
     if (!draws.empty()) {
         expect(ZeitraumBilden(draws, period, 0, int(draws.size()) - 1), "the whole history is a period");
-        expect(period.sets == history.sets, "period sets match the number sets");
+        bool same = true;
+        for (std::size_t i = 0; i < draws.size(); ++i)
+            same = same && period.sets[i] == patterns.numbers(int(i));
+        expect(same, "period sets match the number sets");
     }
     expect(DatumListeFuellen(draws, 0).size() == qsizetype(draws.size()), "one date per draw");
 

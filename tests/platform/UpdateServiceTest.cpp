@@ -329,8 +329,6 @@ TEST_P(DrawMergeTest, TakesOverTheNewerDrawsOrSaysWhyNot)
     EXPECT_EQ(test::readBytes(historyFile()), expected);
     EXPECT_EQ(encodeDraws(m_draws.draws()), expected);
     EXPECT_EQ(appended, c.merged ? 3 : 0);
-    // The tables derived at start stay as they were until the next start.
-    EXPECT_EQ(m_draws.history().sets.size(), std::size_t(100));
     // The downloaded copy lies in the folder only this user may enter.
     if (c.server == Server::Plain && c.response.status == 200 && !c.response.silent) {
         EXPECT_EQ(test::fileMode(downloadFolder()), 0700);

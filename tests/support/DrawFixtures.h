@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draws/DrawHistory.h"
+#include "draws/DrawHistoryStore.h"
 
 #include <vector>
 
@@ -30,6 +31,12 @@ inline TGewZahlen drawOf(const std::vector<int> &numbers, double day)
     return d;
 }
 
+// The number set of a draw of these numbers (at most 20).
+inline NumberSet numberSetOf(const std::vector<int> &numbers)
+{
+    return drawOf(numbers, 0).numberSet();
+}
+
 // The numbers first .. first + count - 1.
 inline std::vector<int> numbersFrom(int first, int count = 20)
 {
@@ -57,16 +64,20 @@ inline std::vector<std::vector<int>> sevenInTwelveDrawsInARow()
     return draws;
 }
 
-// A history of the draws on consecutive days from 03.01.2022, with the
-// tables derived from it as at start.
-inline DrawHistory historyOf(const std::vector<std::vector<int>> &draws)
+// Draws of the given numbers on consecutive days from 03.01.2022.
+inline std::vector<TGewZahlen> drawsOf(const std::vector<std::vector<int>> &numbers)
 {
-    DrawHistory history;
-    for (std::size_t i = 0; i < draws.size(); ++i)
-        history.draws.push_back(drawOf(draws[i], 44564.0 + double(i)));
-    MengenBilden(history);
-    ZahlenSortieren(history);
-    return history;
+    std::vector<TGewZahlen> draws;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        draws.push_back(drawOf(numbers[i], kFirstDrawDay + double(i)));
+    return draws;
+}
+
+// Writes the draws as the history file at path and loads the store from it,
+// as the start does.
+inline bool loadStore(DrawHistoryStore &store, const QString &path, const std::vector<TGewZahlen> &draws)
+{
+    return writeDrawHistory(path, draws) && store.load(path);
 }
 
 } // namespace vx::test

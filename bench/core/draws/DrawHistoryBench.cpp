@@ -1,6 +1,5 @@
-// Loading the draw history at start: KenoZahlenLesen, MengenBilden and
-// ZahlenSortieren on a synthetic history of 8,400 draws (about 23 years of
-// daily draws). Target: under 20 ms.
+// Loading the draw history at start: KenoZahlenLesen on a synthetic history
+// of 8,400 draws (about 23 years of daily draws). Target: under 20 ms.
 // Saving a long history of 50,000 draws (2 MB) through a temporary file that
 // replaces the old one: the save the kill-during-save test interrupts.
 
@@ -32,7 +31,7 @@ void BM_LoadDrawHistory(benchmark::State &state)
             state.SkipWithError("loading failed");
             break;
         }
-        benchmark::DoNotOptimize(history.sorted.data());
+        benchmark::DoNotOptimize(history.draws.data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kDraws);

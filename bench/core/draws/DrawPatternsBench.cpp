@@ -1,7 +1,8 @@
 // The tables of the draw history views for 8,400 draws (about 23 years of
 // daily draws): the run length of every number at every draw, the runs of
 // consecutive numbers per draw and the repeater counts, built once at
-// start; Sondieren on them, run on every change of its length.
+// start; a saved draw appended and a corrected one, which the views follow;
+// Sondieren on them, run on every change of its length.
 
 #include "draws/DrawPatterns.h"
 #include "support/SyntheticHistory.h"
@@ -10,25 +11,52 @@
 
 namespace {
 
-vx::DrawHistory benchHistory()
+std::vector<vx::TGewZahlen> benchHistory()
 {
-    vx::DrawHistory history;
-    history.draws = vx::bench::syntheticDraws();
-    vx::MengenBilden(history);
-    vx::ZahlenSortieren(history);
-    return history;
+    return vx::bench::syntheticDraws();
 }
 
 void BM_BuildDrawPatterns(benchmark::State &state)
 {
-    const vx::DrawHistory history = benchHistory();
+    const std::vector<vx::TGewZahlen> draws = benchHistory();
     for (auto _ : state) {
-        const vx::DrawPatterns patterns(history);
+        const vx::DrawPatterns patterns(draws);
         benchmark::DoNotOptimize(patterns.runLength(patterns.drawCount() - 1, 70));
     }
-    state.SetItemsProcessed(state.iterations() * history.size());
+    state.SetItemsProcessed(state.iterations() * std::int64_t(draws.size()));
 }
 BENCHMARK(BM_BuildDrawPatterns)->Unit(benchmark::kMillisecond);
+
+// The newest draw appended to the patterns of all the others.
+void BM_AppendSavedDraw(benchmark::State &state)
+{
+    const std::vector<vx::TGewZahlen> draws = benchHistory();
+    const vx::DrawPatterns before(std::vector<vx::TGewZahlen>(draws.begin(), draws.end() - 1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        vx::DrawPatterns patterns = before;
+        state.ResumeTiming();
+        patterns.append(draws);
+        benchmark::DoNotOptimize(patterns.runLength(patterns.drawCount() - 1, 70));
+    }
+}
+BENCHMARK(BM_AppendSavedDraw)->Unit(benchmark::kMicrosecond);
+
+// A draw in the middle corrected to the numbers of the one before, and back.
+void BM_CorrectDraw(benchmark::State &state)
+{
+    std::vector<vx::TGewZahlen> draws = benchHistory();
+    const std::size_t middle = draws.size() / 2;
+    const vx::TGewZahlen original = draws[middle];
+    vx::DrawPatterns patterns(draws);
+    bool corrected = false;
+    for (auto _ : state) {
+        corrected = !corrected;
+        draws[middle].GZ = corrected ? draws[middle - 1].GZ : original.GZ;
+        benchmark::DoNotOptimize(patterns.correct(draws, int(middle)));
+    }
+}
+BENCHMARK(BM_CorrectDraw)->Unit(benchmark::kMicrosecond);
 
 void BM_Sondieren(benchmark::State &state)
 {

@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "draws/DrawHistory.h"
+#include "gui/analysis/StatisticsWindows.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/common/WindowRouter.h"
 #include "support/GuiBenchmarkMain.h"
@@ -25,10 +26,7 @@ namespace {
 void loadHistory()
 {
     resetAppState();
-    DrawHistory &history = appState().history;
-    history.draws = bench::syntheticDraws();
-    MengenBilden(history);
-    ZahlenSortieren(history);
+    appState().history.draws = bench::syntheticDraws();
     registerStatisticsWindows();
 }
 

@@ -1,14 +1,15 @@
 // The draw history views with 8,400 draws, offscreen:
-// - creating both views at start (the tables, the models, the grids);
+// - creating both views at start (the patterns, the models, the grids);
 // - what a screenful of the pattern grid asks of its model (40 rows of 72
 //   cells: text, colour, alignment, font) and of the marking grid;
 // - painting the visible pattern grid, at the top and at the bottom;
 // - a snapshot of the pattern grid (picture and mark) and its JPEG.
 
 #include "app/AppState.h"
-#include "gui/draws/HistoryViewParts.h"
+#include "draws/LiveDrawPatterns.h"
 #include "gui/draws/MarkingGridModel.h"
 #include "gui/draws/PatternGridModel.h"
+#include "gui/draws/SnapshotWindows.h"
 #include "gui/draws/TFAbbild.h"
 #include "gui/draws/TFDetail1.h"
 #include "gui/draws/TFDetail2.h"
@@ -27,15 +28,13 @@ namespace {
 
 constexpr int kScreenRows = 40;
 
-void loadBenchHistory()
+// The store of the views, holding the synthetic history.
+const DrawHistoryStore &benchStore()
 {
     DrawHistory &history = appState().history;
-    if (history.size() == bench::kBenchDraws)
-        return;
-    history = {};
-    history.draws = bench::syntheticDraws();
-    MengenBilden(history);
-    ZahlenSortieren(history);
+    if (history.size() != bench::kBenchDraws)
+        history.draws = bench::syntheticDraws();
+    return appState().drawStore;
 }
 
 // Asks every role the grid's delegate and view ask for each visible cell.
@@ -54,10 +53,11 @@ int askScreenful(const QAbstractItemModel &model, int firstRow)
 
 void BM_CreateBothViews(benchmark::State &state)
 {
-    loadBenchHistory();
+    const DrawHistoryStore &store = benchStore();
+    const auto snapshots = std::make_shared<SnapshotWindows>();
     for (auto _ : state) {
-        TFDetail2 marking(startPatterns());
-        TFDetail1 pattern(marking.patterns());
+        TFDetail2 marking(store, snapshots);
+        TFDetail1 pattern(store, snapshots);
         benchmark::DoNotOptimize(pattern.allDrawsModel()->rowCount());
     }
 }
@@ -65,8 +65,8 @@ BENCHMARK(BM_CreateBothViews)->Unit(benchmark::kMillisecond);
 
 void BM_PatternModelScreenful(benchmark::State &state)
 {
-    loadBenchHistory();
-    const PatternGridModel model(startPatterns(), PatternGridModel::Content::AllDraws);
+    const LiveDrawPatterns patterns(benchStore());
+    const PatternGridModel model(&patterns, PatternGridModel::Content::AllDraws);
     const int firstRow = int(state.range(0)) == 0 ? 0 : model.rowCount() - kScreenRows;
     for (auto _ : state)
         benchmark::DoNotOptimize(askScreenful(model, firstRow));
@@ -76,8 +76,8 @@ BENCHMARK(BM_PatternModelScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 
 void BM_MarkingModelScreenful(benchmark::State &state)
 {
-    loadBenchHistory();
-    const MarkingGridModel model(startPatterns());
+    const LiveDrawPatterns patterns(benchStore());
+    const MarkingGridModel model(&patterns);
     for (auto _ : state)
         benchmark::DoNotOptimize(askScreenful(model, model.rowCount() - kScreenRows));
     state.SetItemsProcessed(state.iterations() * kScreenRows * model.columnCount());
@@ -86,8 +86,7 @@ BENCHMARK(BM_MarkingModelScreenful)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintPatternGrid(benchmark::State &state)
 {
-    loadBenchHistory();
-    TFDetail1 view(startPatterns());
+    TFDetail1 view(benchStore(), std::make_shared<SnapshotWindows>());
     view.show();
     QTableView *grid = view.visibleGrid();
     if (state.range(0) != 0)
@@ -100,8 +99,7 @@ BENCHMARK(BM_PaintPatternGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotAndJpeg(benchmark::State &state)
 {
-    loadBenchHistory();
-    TFDetail1 view(startPatterns());
+    TFDetail1 view(benchStore(), std::make_shared<SnapshotWindows>());
     view.show();
     QApplication::processEvents();
     for (auto _ : state) {

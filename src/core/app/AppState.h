@@ -28,7 +28,6 @@ struct AppState
     TicketSession ticketSession;
     Settings settings;
     QuickLinkStore quickLinks;
-    int imageWindows = 0;
 };
 
 AppState &appState();

@@ -42,40 +42,14 @@ bool KenoZahlenLesen(const QString &path, DrawHistory &history, QString *errorSt
         const std::vector<TGewZahlen> read = decodeDraws(bytes);
         history.draws.insert(history.draws.end(), read.begin(), read.end());
     }
-    history.repeaters.assign(history.draws.size(), 0);
     history.complete = complete;
     return complete;
 }
 
-void MengenBilden(DrawHistory &history)
-{
-    const std::size_t n = history.draws.size();
-    history.sets.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        history.sets[i] = history.draws[i].numberSet();
-    history.repeaters.assign(n, 0);
-    for (std::size_t j = 1; j < n; ++j)
-        history.repeaters[j] = std::uint8_t(history.sets[j].intersectionCount(history.sets[j - 1]));
-}
-
-void ZahlenSortieren(DrawHistory &history)
-{
-    const std::size_t n = history.sets.size();
-    history.sorted.assign(n, TGZsort{});
-    for (std::size_t i = 0; i < n; ++i) {
-        int pos = 0;
-        for (int k = 1; k <= kHighestNumber && pos < kNumbersPerDraw; ++k)
-            if (history.sets[i].contains(k))
-                history.sorted[i].GZ[std::size_t(pos++)] = std::uint8_t(k);
-    }
-}
-
 bool loadDrawHistory(const QString &path, DrawHistory &history, QString *errorString)
 {
-    const bool ok = KenoZahlenLesen(path, history, errorString);
-    MengenBilden(history);
-    ZahlenSortieren(history);
-    return ok;
+    history = {};
+    return KenoZahlenLesen(path, history, errorString);
 }
 
 bool isValidPeriod(int start, int end, int drawCount)

@@ -12,13 +12,10 @@
 
 namespace vx {
 
-// The draw history and the tables derived from it at start.
+// The draw history as read from the history file.
 struct DrawHistory
 {
-    std::vector<TGewZahlen> draws;       // oldest first, file order
-    std::vector<NumberSet> sets;         // one per draw (MengenBilden)
-    std::vector<TGZsort> sorted;         // one per draw (ZahlenSortieren)
-    std::vector<std::uint8_t> repeaters; // numbers shared with the previous draw
+    std::vector<TGewZahlen> draws; // oldest first, file order
 
     // False when the file could not be read completely: then it must not be
     // written over with what was read of it.
@@ -43,16 +40,11 @@ inline constexpr qint64 kMaxHistoryFileSize = 16 * 1024 * 1024;
 std::vector<TGewZahlen> decodeDraws(const QByteArray &bytes);
 QByteArray encodeDraws(const std::vector<TGewZahlen> &draws);
 
-// Appends the records of the file to the history and sizes the repeater
-// counts. A missing file leaves the history empty and is no error; a file
-// that cannot be read, or one above kMaxHistoryFileSize, returns false with
-// the reason.
+// Appends the records of the file to the history. A missing file adds
+// nothing and is no error; a file that cannot be read, or one above
+// kMaxHistoryFileSize, returns false with the reason.
 bool KenoZahlenLesen(const QString &path, DrawHistory &history, QString *errorString = nullptr);
-// Rebuilds the number sets and the repeater counts.
-void MengenBilden(DrawHistory &history);
-// Rebuilds the sorted draws from the number sets.
-void ZahlenSortieren(DrawHistory &history);
-// KenoZahlenLesen, MengenBilden and ZahlenSortieren in one go.
+// The history of the file alone: empties the history, then KenoZahlenLesen.
 bool loadDrawHistory(const QString &path, DrawHistory &history, QString *errorString = nullptr);
 
 // A period of the history: start and end are draws of it and the end is

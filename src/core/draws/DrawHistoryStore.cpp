@@ -70,15 +70,12 @@ bool DrawHistoryStore::replaceDraws(const std::vector<TGewZahlen> &draws, QStrin
 {
     if (!writeDrawHistory(m_path, draws, errorString))
         return false;
-    // Read back as at the start, so that the tables derived from the draws
-    // are those of the new file.
-    DrawHistory read;
-    const bool ok = loadDrawHistory(m_path, read, errorString);
-    m_history = std::move(read);
+    m_history.draws = draws;
+    m_history.complete = true; // the file now holds exactly these draws
     if (m_pending && !m_history.isEmpty())
         m_pending->datum = m_history.draws.back().datum + 1;
     Q_EMIT historyReplaced();
-    return ok;
+    return true;
 }
 
 QString unreadHistoryMergeText()

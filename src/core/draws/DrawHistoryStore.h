@@ -11,18 +11,16 @@
 
 namespace vx {
 
-// The one owner of the draw history: the stored draws with their derived
-// tables, the new draw that is being entered and whether the history file was
-// read completely at the start. Every change goes through it and is announced
+// The one owner of the draw history: the stored draws, the new draw that is
+// being entered and whether the history file was read completely at the start. Every change goes through it and is announced
 // once, after the store holds the new state:
 //   drawsAppended(first, count) - draws first .. first + count - 1 are new,
 //   drawChanged(index)          - a stored draw was corrected,
 //   pendingChanged()            - the new draw came, went or was re-dated,
-//   historyReplaced()           - a new file was loaded.
+//   historyReplaced()           - a new file was loaded, or every draw replaced.
 // A change that could not be written to the history file changes nothing and
-// announces nothing. The tables derived from the draws (number sets, sorted
-// draws, repeaters) are built when the file is loaded and stay so until the
-// next load: saved and merged draws are not in them.
+// announces nothing. What is derived from the draws lives with its readers,
+// which follow these signals (LiveDrawPatterns for the history views).
 class DrawHistoryStore : public QObject
 {
     Q_OBJECT

@@ -96,29 +96,75 @@ std::uint32_t consecutiveRunLengths(const TGZsort &sorted)
     return lengths;
 }
 
-DrawPatterns::DrawPatterns(const DrawHistory &history)
+TGZsort sortedNumbers(const NumberSet &numbers)
 {
-    // The rows are the draws with an entry in every derived table.
-    const std::size_t count
-        = std::min({history.draws.size(), history.sets.size(), history.sorted.size(), history.repeaters.size()});
+    TGZsort sorted;
+    int pos = 0;
+    for (int k = 1; k <= kHighestNumber && pos < kNumbersPerDraw; ++k)
+        if (numbers.contains(k))
+            sorted.GZ[std::size_t(pos++)] = std::uint8_t(k);
+    return sorted;
+}
+
+DrawPatterns::DrawPatterns(const std::vector<TGewZahlen> &draws)
+{
+    append(draws);
+}
+
+void DrawPatterns::resize(std::size_t count)
+{
     m_dates.resize(count);
-    m_sorted.assign(history.sorted.begin(), history.sorted.begin() + std::ptrdiff_t(count));
-    m_sets.assign(history.sets.begin(), history.sets.begin() + std::ptrdiff_t(count));
-    m_repeaters.assign(history.repeaters.begin(), history.repeaters.begin() + std::ptrdiff_t(count));
-    m_numberRuns.assign(count * kHighestNumber, 0);
+    m_sorted.resize(count);
+    m_sets.resize(count);
+    m_repeaters.resize(count);
+    m_numberRuns.resize(count * kHighestNumber);
     m_runLengths.resize(count);
-    for (std::size_t d = 0; d < count; ++d) {
-        m_dates[d] = history.draws[d].datum;
-        m_runLengths[d] = consecutiveRunLengths(m_sorted[d]);
-        std::uint8_t *runs = m_numberRuns.data() + d * kHighestNumber;
-        const std::uint8_t *before = d > 0 ? runs - kHighestNumber : nullptr;
-        for (int n = 1; n <= kHighestNumber; ++n) {
-            if (!m_sets[d].contains(n))
-                continue;
-            const int length = (before ? before[n - 1] : 0) + 1;
-            runs[n - 1] = std::uint8_t(std::min(length, 255));
-        }
+}
+
+void DrawPatterns::computeRow(const TGewZahlen &draw, std::size_t d)
+{
+    m_dates[d] = draw.datum;
+    m_sets[d] = draw.numberSet();
+    m_sorted[d] = sortedNumbers(m_sets[d]);
+    // Every bit of the sets counts, also one a damaged record left outside 1..70.
+    m_repeaters[d] = d > 0 ? std::uint8_t(m_sets[d].intersectionCount(m_sets[d - 1])) : 0;
+    m_runLengths[d] = consecutiveRunLengths(m_sorted[d]);
+    std::uint8_t *runs = m_numberRuns.data() + d * kHighestNumber;
+    const std::uint8_t *before = d > 0 ? runs - kHighestNumber : nullptr;
+    for (int n = 1; n <= kHighestNumber; ++n) {
+        const int length = m_sets[d].contains(n) ? (before ? before[n - 1] : 0) + 1 : 0;
+        runs[n - 1] = std::uint8_t(std::min(length, 255));
     }
+}
+
+void DrawPatterns::append(const std::vector<TGewZahlen> &draws)
+{
+    const std::size_t first = m_dates.size();
+    if (draws.size() <= first)
+        return;
+    resize(draws.size());
+    for (std::size_t d = first; d < draws.size(); ++d)
+        computeRow(draws[d], d);
+}
+
+int DrawPatterns::correct(const std::vector<TGewZahlen> &draws, int index)
+{
+    const auto count = std::size_t(drawCount());
+    if (index < 0 || std::size_t(index) >= count || draws.size() < count)
+        return index;
+    computeRow(draws[std::size_t(index)], std::size_t(index));
+    // The next row's repeater count always changes with it; its runs, and
+    // so the rows after it, only as far as they differ from before.
+    std::size_t last = std::size_t(index);
+    for (std::size_t d = last + 1; d < count; ++d) {
+        const auto runs = m_numberRuns.begin() + std::ptrdiff_t(d * kHighestNumber);
+        const std::vector<std::uint8_t> before(runs, runs + kHighestNumber);
+        computeRow(draws[d], d);
+        last = d;
+        if (std::equal(before.begin(), before.end(), runs))
+            break;
+    }
+    return int(last);
 }
 
 std::optional<int> DrawPatterns::repeaterCount(int draw) const

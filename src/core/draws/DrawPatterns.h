@@ -77,15 +77,26 @@ inline bool hasRunOfExactly(std::uint32_t runLengths, int n)
 inline constexpr int kMinSearchedRun = 3;
 inline constexpr int kMaxSearchedRun = 20;
 
-// The draws that have entries in the tables derived at start, with what
-// the views show of each, computed once: row r of a view (from 0) is draw
-// r. Draws appended to the history after the tables were built are not
-// part of it.
+// The numbers 1..70 of a number set in ascending order, at most 20; the
+// rest stay 0. Bits outside 1..70 (left by a damaged record) are skipped.
+TGZsort sortedNumbers(const NumberSet &numbers);
+
+// The draws of the history with what the views show of each, computed once
+// per draw: row r of a view (from 0) is draw r. Appending draws computes
+// only the new rows; a corrected draw recomputes the rows its runs reach.
 class DrawPatterns
 {
 public:
     DrawPatterns() = default;
-    explicit DrawPatterns(const DrawHistory &history);
+    explicit DrawPatterns(const std::vector<TGewZahlen> &draws);
+
+    // Adds the rows of draws[drawCount()] .. draws.back(), which follow the
+    // draws the rows were made of.
+    void append(const std::vector<TGewZahlen> &draws);
+    // Draw `index` of draws was corrected: recomputes its row and the rows
+    // after it that its numbers reach. Returns the last row that may show
+    // something else now (index itself, or a later one).
+    int correct(const std::vector<TGewZahlen> &draws, int index);
 
     int drawCount() const { return int(m_dates.size()); }
     double date(int draw) const { return m_dates[std::size_t(draw)]; }
@@ -107,7 +118,13 @@ public:
     // consecutive numbers.
     std::vector<int> Sondieren(int n) const;
 
+    bool operator==(const DrawPatterns &) const = default;
+
 private:
+    void resize(std::size_t count);
+    // Row d from draw d and row d - 1.
+    void computeRow(const TGewZahlen &draw, std::size_t d);
+
     std::vector<double> m_dates;
     std::vector<TGZsort> m_sorted;
     std::vector<NumberSet> m_sets;

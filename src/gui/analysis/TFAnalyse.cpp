@@ -120,6 +120,8 @@ TFAnalyse::TFAnalyse(QWidget *parent)
     connect(m_rankingRun, &BackgroundRun::ended, this,
             [this](bool completed) { Q_EMIT rankingEnded(completed && m_rankingCompleted); });
     connect(&appState().drawStore, &DrawHistoryStore::drawsAppended, this, &TFAnalyse::drawDateAppended);
+    // A loaded history: the period runs from the oldest to the newest draw again.
+    connect(&appState().drawStore, &DrawHistoryStore::historyReplaced, this, [this] { choosePeriod(0); });
 
     const QSize hint = sizeHint();
     resize(qMax(left->width() + 606, hint.width()), qMax(600 + menuBar()->sizeHint().height(), hint.height()));
@@ -360,11 +362,6 @@ void TFAnalyse::choosePeriod(int startChoice)
     }
     m_start = qMax(0, m_fromDate->currentIndex());
     m_end = m_toDate->currentIndex();
-}
-
-void TFAnalyse::refillPeriodLists()
-{
-    choosePeriod(0);
 }
 
 void TFAnalyse::drawDateAppended()

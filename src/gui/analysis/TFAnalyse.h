@@ -40,8 +40,6 @@ public:
     // Ranking: starts a run, or aborts the running one.
     void BStartClick();
     void Image5Click();
-    // The period runs from the oldest to the newest draw again.
-    void refillPeriodLists();
 
     // A search runs on its worker: until it has ended, the window takes no
     // other search.

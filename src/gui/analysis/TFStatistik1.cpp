@@ -2,19 +2,15 @@
 
 #include "analysis/AnalysisSupport.h"
 #include "app/AppConstants.h"
-#include "app/AppState.h"
-#include "common/GermanFormat.h"
-#include "draws/DrawHistory.h"
+#include "draws/DrawDateListModel.h"
 #include "draws/DrawHistoryStore.h"
 
 #include "gui/analysis/ScatterLegend.h"
 #include "gui/analysis/StatisticsGridModel.h"
 #include "gui/analysis/StatisticsMenus.h"
-#include "gui/analysis/TFChart1.h"
 #include "gui/common/FormControls.h"
 #include "gui/common/Routing.h"
 #include "gui/common/UserDialogs.h"
-#include "gui/common/WindowRouter.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -33,14 +29,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vx {
 
-void registerStatisticsWindows()
-{
-    WindowRouter &router = WindowRouter::instance();
-    router.registerWindow(WindowId::Statistik1, u"TFStatistik1"_s, WindowRouter::Mode::OpenOrRestore,
-                          [] { return new TFStatistik1; });
-    router.registerWindow(WindowId::Chart1, u"TFChart1"_s, WindowRouter::Mode::Show, [] { return new TFChart1; });
-}
-
 namespace {
 
 constexpr int kCellPitchX = 37; // 36 wide and the gap
@@ -55,8 +43,9 @@ QFont boldFont(QFont font)
 
 } // namespace
 
-TFStatistik1::TFStatistik1(QWidget *parent)
+TFStatistik1::TFStatistik1(const DrawHistoryStore &store, QWidget *parent)
     : QMainWindow(parent)
+    , m_store(store)
 {
     setObjectName(u"TFStatistik1"_s);
     createStatisticsToolbar(this, u"BitBtn1"_s, false, HelpContext);
@@ -104,8 +93,6 @@ TFStatistik1::TFStatistik1(QWidget *parent)
     connect(m_fromDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_start = index; });
     connect(m_toDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_end = index; });
     followDrawHistory();
-
-    refillPeriodLists();
     if (m_start < m_end)
         computeAndShow(Run::Creation);
 
@@ -199,24 +186,24 @@ QWidget *TFStatistik1::createViewGroup()
 
 void TFStatistik1::followDrawHistory()
 {
-    const DrawHistoryStore &store = appState().drawStore;
-    connect(&store, &DrawHistoryStore::drawsAppended, this, [this, &store](int first, int count) {
-        for (int i = first; i < first + count; ++i)
-            appendPeriodEndDate(dateText(store.draws()[std::size_t(i)].datum));
-    });
+    showPeriodDates(m_fromDate, m_toDate, new DrawDateListModel(&m_store, this));
+    m_start = 0;
+    m_end = m_toDate->currentIndex();
+    // The boxes' model has followed the store before these run.
+    connect(&m_store, &DrawHistoryStore::drawsAppended, this, &TFStatistik1::chooseNewestEnd);
+    connect(&m_store, &DrawHistoryStore::historyReplaced, this, &TFStatistik1::chooseWholeHistory);
 }
 
-void TFStatistik1::refillPeriodLists()
+void TFStatistik1::chooseWholeHistory()
 {
-    fillPeriodBoxes(m_fromDate, m_toDate, DatumListeFuellen(appState().history.draws, 0));
+    chooseWholePeriod(m_fromDate, m_toDate);
     m_start = 0;
     m_end = m_toDate->currentIndex();
 }
 
-void TFStatistik1::appendPeriodEndDate(const QString &dateText)
+void TFStatistik1::chooseNewestEnd()
 {
-    m_toDate->addItem(dateText);
-    m_toDate->setCurrentIndex(m_toDate->count() - 1); // the end of the period follows
+    m_toDate->setCurrentIndex(m_toDate->count() - 1);
 }
 
 void TFStatistik1::BSortClick()
@@ -226,7 +213,7 @@ void TFStatistik1::BSortClick()
 
 void TFStatistik1::computeAndShow(Run run)
 {
-    const std::vector<TGewZahlen> &draws = appState().history.draws;
+    const std::vector<TGewZahlen> &draws = m_store.draws();
     if (!isStatisticsPeriod(m_start, m_end, int(draws.size()))) {
         dialogs().error(this, periodRefusalMessage());
         return;
@@ -265,8 +252,7 @@ void TFStatistik1::showScatter()
 
 void TFStatistik1::BChartsClick()
 {
-    if (auto *chart = qobject_cast<TFChart1 *>(WindowRouter::instance().create(WindowId::Chart1)))
-        chart->showFrequencies(m_statistics.frequency);
+    Q_EMIT chartRequested(m_statistics.frequency);
 }
 
 } // namespace vx

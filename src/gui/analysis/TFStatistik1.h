@@ -16,38 +16,37 @@ class QTableView;
 
 namespace vx {
 
+class DrawHistoryStore;
 class ScatterLegend;
 class StatisticsGridModel;
 
-// Registers the statistics window (created on first request) and the chart
-// window (created at start) with the window router.
-void registerStatisticsWindows();
-
 // The number statistics: frequencies and absences of the numbers 1..70 in
 // a period of draws, coloured by their scatter around the expected value.
+// The date boxes follow the store: a new draw joins both and becomes the
+// end of the period, a loaded history chooses the whole of it.
 class TFStatistik1 : public QMainWindow
 {
     Q_OBJECT
 public:
     static constexpr int HelpContext = helpcontext::Statistics;
 
-    explicit TFStatistik1(QWidget *parent = nullptr);
+    explicit TFStatistik1(const DrawHistoryStore &store, QWidget *parent = nullptr);
 
     // "Auswertung starten": computes and shows the chosen view for the period.
     void BSortClick();
-    // "Charts anzeigen": the frequencies of the last computation as a chart.
+    // "Charts anzeigen": asks for the frequencies of the last computation as
+    // a chart (chartRequested).
     void BChartsClick();
-    // After the history file was replaced: both period lists anew, the whole
-    // history chosen; nothing is recomputed.
-    void refillPeriodLists();
-    // A newly added draw was saved: its date becomes the chosen end of the period.
-    void appendPeriodEndDate(const QString &dateText);
 
     int periodStart() const { return m_start; }
     int periodEnd() const { return m_end; }
     const NumberTable &frequencies() const { return m_statistics.frequency; }
     const ScatterScale &scale() const { return m_scale; }
     StatisticsGridModel *gridModel() const { return m_model; }
+
+Q_SIGNALS:
+    // Entry n - 1 for number n.
+    void chartRequested(const NumberTable &frequencies);
 
 private:
     enum class Run { Creation, User };
@@ -58,7 +57,12 @@ private:
     QWidget *createPeriodGroup();
     QWidget *createViewGroup();
     void followDrawHistory();
+    // After a load: the whole history chosen; nothing is recomputed.
+    void chooseWholeHistory();
+    // New draws: the newest becomes the end of the period, the start stays.
+    void chooseNewestEnd();
 
+    const DrawHistoryStore &m_store;
     int m_start = 0;
     int m_end = -1;
     NumberStatistics m_statistics;

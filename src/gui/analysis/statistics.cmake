@@ -5,4 +5,5 @@ target_sources(varnaplex_gui PRIVATE
     ${dir}/StatisticsMenus.h ${dir}/StatisticsMenus.cpp
     ${dir}/TFChart1.h ${dir}/TFChart1.cpp
     ${dir}/TFStatistik1.h ${dir}/TFStatistik1.cpp
+    ${dir}/StatisticsWindows.h ${dir}/StatisticsWindows.cpp
 )

@@ -5,7 +5,7 @@
 #include "app/Folders.h"
 #include "common/Messages.h"
 #include "gui/analysis/TFAnalyse.h"
-#include "gui/analysis/TFStatistik1.h"
+#include "gui/analysis/StatisticsWindows.h"
 #include "gui/analysis/TFTippcenter.h"
 #include "gui/app/InstanceChannel.h"
 #include "gui/app/StarterData.h"

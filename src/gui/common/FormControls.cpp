@@ -36,27 +36,23 @@ QComboBox *dateBox(const QString &name, QWidget *parent, int visibleItems)
     return box;
 }
 
-void fillPeriodBoxes(QComboBox *from, QComboBox *to, const QStringList &dates)
-{
-    const QSignalBlocker blockFrom(from);
-    const QSignalBlocker blockTo(to);
-    for (QComboBox *box : {from, to}) {
-        box->clear();
-        box->addItems(dates);
-    }
-    from->setCurrentIndex(dates.isEmpty() ? -1 : 0);
-    to->setCurrentIndex(int(dates.size()) - 1);
-}
-
 void showPeriodDates(QComboBox *from, QComboBox *to, QAbstractItemModel *dates)
 {
+    {
+        const QSignalBlocker blockFrom(from);
+        const QSignalBlocker blockTo(to);
+        from->setModel(dates);
+        to->setModel(dates);
+    }
+    chooseWholePeriod(from, to);
+}
+
+void chooseWholePeriod(QComboBox *from, QComboBox *to)
+{
     const QSignalBlocker blockFrom(from);
     const QSignalBlocker blockTo(to);
-    from->setModel(dates);
-    to->setModel(dates);
-    const int rows = dates->rowCount();
-    from->setCurrentIndex(rows == 0 ? -1 : 0);
-    to->setCurrentIndex(rows - 1);
+    from->setCurrentIndex(from->count() == 0 ? -1 : 0);
+    to->setCurrentIndex(to->count() - 1);
 }
 
 QPushButton *fixedButton(const QString &name, const QString &caption, int width, int height, QWidget *parent)

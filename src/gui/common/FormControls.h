@@ -19,12 +19,13 @@ namespace vx {
 QComboBox *choiceBox(const QString &name, QWidget *parent, int visibleItems = 24);
 // The same for draw dates: wide enough for dd.mm.yyyy.
 QComboBox *dateBox(const QString &name, QWidget *parent, int visibleItems = 24);
-// Fills the two date boxes of a period with the dates and chooses the first
-// in `from` and the last in `to`, without running their change handlers.
-void fillPeriodBoxes(QComboBox *from, QComboBox *to, const QStringList &dates);
-// The same for a list of dates that follows its draws: both boxes show
-// `dates`, which later grows in them.
+// Shows a list of dates that follows its draws in the two date boxes of a
+// period and chooses the first in `from` and the last in `to`, without
+// running their change handlers.
 void showPeriodDates(QComboBox *from, QComboBox *to, QAbstractItemModel *dates);
+// Chooses the first date in `from` and the last in `to`, without running
+// their change handlers.
+void chooseWholePeriod(QComboBox *from, QComboBox *to);
 // Gives the box a fixed width: at least `width`, and enough for its longest entry.
 void fitComboWidth(QComboBox *box, int width);
 // A push button of a fixed size; captions may span two lines.

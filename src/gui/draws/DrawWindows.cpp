@@ -1,10 +1,13 @@
 #include "gui/draws/DrawWindows.h"
 
+#include "app/AppState.h"
 #include "gui/common/WindowRouter.h"
-#include "gui/draws/HistoryViewParts.h"
+#include "gui/draws/SnapshotWindows.h"
 #include "gui/draws/TFAbbild.h"
 #include "gui/draws/TFDetail1.h"
 #include "gui/draws/TFDetail2.h"
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,15 +16,14 @@ namespace vx {
 void registerDrawWindows()
 {
     WindowRouter &router = WindowRouter::instance();
+    // The snapshots of both views count on together.
+    auto snapshots = std::make_shared<SnapshotWindows>();
     // The picture window of the start stays hidden; every snapshot opens one of its own.
     router.registerWindow(WindowId::Abbild, u"TFAbbild"_s, WindowRouter::Mode::Show, [] { return new TFAbbild; });
     router.registerWindow(WindowId::Detail2, u"TFDetail2"_s, WindowRouter::Mode::Show,
-                          [] { return new TFDetail2(startPatterns()); });
-    // The pattern view shows the draws of the marking view, made just before it.
-    router.registerWindow(WindowId::Detail1, u"TFDetail1"_s, WindowRouter::Mode::Show, [] {
-        const auto *marking = qobject_cast<const TFDetail2 *>(WindowRouter::instance().existing(WindowId::Detail2));
-        return new TFDetail1(marking ? marking->patterns() : startPatterns());
-    });
+                          [snapshots] { return new TFDetail2(appState().drawStore, snapshots); });
+    router.registerWindow(WindowId::Detail1, u"TFDetail1"_s, WindowRouter::Mode::Show,
+                          [snapshots] { return new TFDetail1(appState().drawStore, snapshots); });
 }
 
 } // namespace vx

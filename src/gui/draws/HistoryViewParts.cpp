@@ -1,8 +1,6 @@
 #include "gui/draws/HistoryViewParts.h"
 #include "gui/common/Pictures.h"
 
-#include "app/AppState.h"
-
 #include "gui/common/GridSetup.h"
 #include "gui/common/HelpContexts.h"
 #include "gui/common/Routing.h"
@@ -19,11 +17,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace vx {
-
-std::shared_ptr<const DrawPatterns> startPatterns()
-{
-    return std::make_shared<const DrawPatterns>(appState().history);
-}
 
 QToolBar *addViewToolbar(QMainWindow *window)
 {

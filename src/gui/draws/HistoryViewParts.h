@@ -1,10 +1,6 @@
 #pragma once
 
-#include "draws/DrawPatterns.h"
-
-#include <QStyle>
-
-#include <memory>
+#include <QString>
 
 class QAction;
 class QMainWindow;
@@ -14,9 +10,6 @@ class QToolBar;
 namespace vx {
 
 // What the two draw history views share.
-
-// The patterns of the history as loaded at start.
-std::shared_ptr<const DrawPatterns> startPatterns();
 
 // The bar of picture buttons with their captions beside the picture.
 QToolBar *addViewToolbar(QMainWindow *window);

@@ -9,9 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vx {
 
-MarkingGridModel::MarkingGridModel(std::shared_ptr<const DrawPatterns> patterns, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_patterns(std::move(patterns))
+MarkingGridModel::MarkingGridModel(const LiveDrawPatterns *patterns, QObject *parent)
+    : PatternRowsModel(patterns, parent)
 {
 }
 
@@ -27,7 +26,7 @@ void MarkingGridModel::setRule(MarkingRule rule, int endDigit)
 
 int MarkingGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_patterns->drawCount();
+    return parent.isValid() ? 0 : drawRows();
 }
 
 int MarkingGridModel::columnCount(const QModelIndex &parent) const
@@ -42,18 +41,18 @@ QVariant MarkingGridModel::data(const QModelIndex &index, int role) const
     const int draw = index.row();
     if (index.column() == ColDate) {
         switch (role) {
-        case Qt::DisplayRole: return dateText(m_patterns->date(draw));
-        case RawValueRole: return m_patterns->date(draw);
+        case Qt::DisplayRole: return dateText(patterns().date(draw));
+        case RawValueRole: return patterns().date(draw);
         default: return {};
         }
     }
-    const int number = m_patterns->sorted(draw).GZ[std::size_t(index.column() - ColFirstNumber)];
+    const int number = patterns().sorted(draw).GZ[std::size_t(index.column() - ColFirstNumber)];
     switch (role) {
     case Qt::DisplayRole: return number == 0 ? QString() : QString::number(number);
     case RawValueRole: return number;
     case Qt::BackgroundRole:
         return QBrush(
-            toColor(markingColour(m_rule, number, m_endDigit, draw > 0 ? &m_patterns->numbers(draw - 1) : nullptr)));
+            toColor(markingColour(m_rule, number, m_endDigit, draw > 0 ? &patterns().numbers(draw - 1) : nullptr)));
     case Qt::TextAlignmentRole: return int(Qt::AlignHCenter);
     default: return {};
     }

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "draws/DrawPatterns.h"
-
-#include <QAbstractTableModel>
-
-#include <memory>
+#include "gui/draws/PatternRowsModel.h"
 
 namespace vx {
 
 // The grid g1 of the marking view: one row per draw, oldest first, the
 // date and the 20 numbers ascending, the numbers coloured by the chosen
 // marking rule.
-class MarkingGridModel : public QAbstractTableModel
+class MarkingGridModel : public PatternRowsModel
 {
     Q_OBJECT
 public:
@@ -20,7 +16,7 @@ public:
     // The date as days since 30.12.1899, or the number (0: none).
     static constexpr int RawValueRole = Qt::UserRole;
 
-    explicit MarkingGridModel(std::shared_ptr<const DrawPatterns> patterns, QObject *parent = nullptr);
+    explicit MarkingGridModel(const LiveDrawPatterns *patterns, QObject *parent = nullptr);
 
     void setRule(MarkingRule rule, int endDigit);
     MarkingRule rule() const { return m_rule; }
@@ -32,7 +28,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::shared_ptr<const DrawPatterns> m_patterns;
     MarkingRule m_rule = MarkingRule::Repeaters;
     int m_endDigit = 0;
 };

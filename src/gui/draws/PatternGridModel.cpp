@@ -9,9 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vx {
 
-PatternGridModel::PatternGridModel(std::shared_ptr<const DrawPatterns> patterns, Content content, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_patterns(std::move(patterns))
+PatternGridModel::PatternGridModel(const LiveDrawPatterns *patterns, Content content, QObject *parent)
+    : PatternRowsModel(patterns, parent)
     , m_content(content)
 {
 }
@@ -35,7 +34,7 @@ int PatternGridModel::rowCount(const QModelIndex &parent) const
     if (parent.isValid())
         return 0;
     if (m_content == Content::AllDraws)
-        return m_patterns->drawCount();
+        return drawRows();
     return m_found.empty() ? 1 : int(m_found.size());
 }
 
@@ -62,8 +61,8 @@ QVariant PatternGridModel::data(const QModelIndex &index, int role) const
 QVariant PatternGridModel::dateData(int draw, int role) const
 {
     switch (role) {
-    case Qt::DisplayRole: return dateText(m_patterns->date(draw));
-    case RawValueRole: return m_patterns->date(draw);
+    case Qt::DisplayRole: return dateText(patterns().date(draw));
+    case RawValueRole: return patterns().date(draw);
     default: return {};
     }
 }
@@ -73,15 +72,15 @@ QVariant PatternGridModel::numberData(int draw, int number, int role) const
     const PatternColouring colouring
         = m_content == Content::AllDraws ? PatternColouring::Runs : PatternColouring::DrawnOnly;
     switch (role) {
-    case RawValueRole: return m_patterns->shownRunLength(draw, number, colouring);
-    case Qt::BackgroundRole: return QBrush(toColor(patternColour(m_patterns->shownRunLength(draw, number, colouring))));
+    case RawValueRole: return patterns().shownRunLength(draw, number, colouring);
+    case Qt::BackgroundRole: return QBrush(toColor(patternColour(patterns().shownRunLength(draw, number, colouring))));
     default: return {};
     }
 }
 
 QVariant PatternGridModel::repeaterData(int draw, int role) const
 {
-    const std::optional<int> count = m_patterns->repeaterCount(draw);
+    const std::optional<int> count = patterns().repeaterCount(draw);
     switch (role) {
     case Qt::DisplayRole: return count ? QString::number(*count) : QString();
     case RawValueRole: return count ? QVariant(*count) : QVariant();

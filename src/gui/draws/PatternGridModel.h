@@ -1,10 +1,7 @@
 #pragma once
 
-#include "draws/DrawPatterns.h"
+#include "gui/draws/PatternRowsModel.h"
 
-#include <QAbstractTableModel>
-
-#include <memory>
 #include <vector>
 
 namespace vx {
@@ -13,8 +10,8 @@ namespace vx {
 // each number 1..70 and the repeater count "Wdh". The grid of all draws
 // (g1) colours the drawn numbers by their runs; the grid of the draws
 // found by Sondieren (g2) shows which numbers were drawn, and one empty
-// row when none was found.
-class PatternGridModel : public QAbstractTableModel
+// row when none was found; a rebuilt history empties the search result.
+class PatternGridModel : public PatternRowsModel
 {
     Q_OBJECT
 public:
@@ -29,7 +26,7 @@ public:
     // count (none for the first draw). Nothing in the empty row.
     static constexpr int RawValueRole = Qt::UserRole;
 
-    PatternGridModel(std::shared_ptr<const DrawPatterns> patterns, Content content, QObject *parent = nullptr);
+    PatternGridModel(const LiveDrawPatterns *patterns, Content content, QObject *parent = nullptr);
 
     // The rows of a search result, in history order; none gives the one
     // empty row.
@@ -42,12 +39,15 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+protected:
+    bool rowsAreDraws() const override { return m_content == Content::AllDraws; }
+    void forgetOldDraws() override { m_found.clear(); }
+
 private:
     QVariant dateData(int draw, int role) const;
     QVariant numberData(int draw, int number, int role) const;
     QVariant repeaterData(int draw, int role) const;
 
-    std::shared_ptr<const DrawPatterns> m_patterns;
     Content m_content;
     std::vector<int> m_found;
 };

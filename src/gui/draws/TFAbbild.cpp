@@ -1,7 +1,6 @@
 #include "gui/draws/TFAbbild.h"
 
 #include "app/AppConstants.h"
-#include "app/AppState.h"
 #include "app/Folders.h"
 #include "app/Snapshots.h"
 #include "common/Messages.h"
@@ -204,19 +203,6 @@ QImage gridPicture(QWidget *grid, int a, int b)
     // The corner is the text's top left; the painter places the baseline.
     painter.drawText(origin + QPoint(0, painter.fontMetrics().ascent()), watermarkText());
     return picture;
-}
-
-TFAbbild *Schnappschuss(QWidget *grid, const QString &caption, int a, int b, QWidget *owner)
-{
-    const QImage picture = gridPicture(grid, a, b);
-    const int n = ++appState().imageWindows;
-    auto *window = new TFAbbild(owner);
-    window->setObjectName(u"FAbbild"_s + QString::number(n));
-    window->setWindowTitle(caption);
-    window->setPicture(picture);
-    window->resize(grid->width(), grid->height() + TFAbbild::kBarsHeight);
-    window->show();
-    return window;
 }
 
 QByteArray jpegBytes(const QImage &picture, int quality, QString *errorString)

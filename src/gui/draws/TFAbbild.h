@@ -51,10 +51,6 @@ private:
 // The picture of a grid as it is shown, with the red mark "© Varnaplex"
 // at (width - a, height - b).
 QImage gridPicture(QWidget *grid, int a, int b);
-// Schnappschuss: takes the grid's picture and opens it in a new picture
-// window "FAbbild" + n (n counts the snapshots of the run) with the given
-// caption, room for the whole picture, and owner as its parent.
-TFAbbild *Schnappschuss(QWidget *grid, const QString &caption, int a, int b, QWidget *owner);
 
 // JPEG bytes of the picture: progressive, at the quality 0..100.
 QByteArray jpegBytes(const QImage &picture, int quality, QString *errorString = nullptr);

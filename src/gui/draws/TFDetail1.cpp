@@ -1,11 +1,12 @@
 #include "gui/draws/TFDetail1.h"
 
 #include "app/AppConstants.h"
+#include "draws/LiveDrawPatterns.h"
 
 #include "gui/common/Routing.h"
 #include "gui/draws/HistoryViewParts.h"
 #include "gui/draws/PatternGridModel.h"
-#include "gui/draws/TFAbbild.h"
+#include "gui/draws/SnapshotWindows.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -33,9 +34,10 @@ constexpr int kMarkB = 58;
 
 } // namespace
 
-TFDetail1::TFDetail1(std::shared_ptr<const DrawPatterns> patterns, QWidget *parent)
+TFDetail1::TFDetail1(const DrawHistoryStore &store, std::shared_ptr<SnapshotWindows> snapshots, QWidget *parent)
     : QMainWindow(parent)
-    , m_patterns(std::move(patterns))
+    , m_patterns(new LiveDrawPatterns(store, this))
+    , m_snapshots(std::move(snapshots))
     , m_allModel(new PatternGridModel(m_patterns, PatternGridModel::Content::AllDraws, this))
     , m_foundModel(new PatternGridModel(m_patterns, PatternGridModel::Content::FoundDraws, this))
 {
@@ -66,6 +68,11 @@ TFDetail1::TFDetail1(std::shared_ptr<const DrawPatterns> patterns, QWidget *pare
     addViewHelpKey(this);
 
     resize(fullGridWidth(m_g1) + 8, 640);
+
+    // The models, made first, have followed a change before the search is made again.
+    connect(m_patterns, &LiveDrawPatterns::appended, this, &TFDetail1::searchAgainIfShown);
+    connect(m_patterns, &LiveDrawPatterns::changed, this, &TFDetail1::searchAgainIfShown);
+    connect(m_patterns, &LiveDrawPatterns::rebuilt, this, &TFDetail1::searchAgainIfShown);
 }
 
 QTableView *TFDetail1::createGrid(const QString &name, PatternGridModel *model)
@@ -104,7 +111,7 @@ QWidget *TFDetail1::createFilter()
     layout->addStretch();
 
     connect(m_cbNur, &QCheckBox::toggled, this, &TFDetail1::filterSwitched);
-    connect(m_spinZ, &QSpinBox::valueChanged, this, &TFDetail1::runLengthChanged);
+    connect(m_spinZ, &QSpinBox::valueChanged, this, &TFDetail1::searchAgainIfShown);
     return filter;
 }
 
@@ -124,7 +131,7 @@ void TFDetail1::filterSwitched(bool on)
     m_g1->show();
 }
 
-void TFDetail1::runLengthChanged()
+void TFDetail1::searchAgainIfShown()
 {
     if (m_cbNur->isChecked())
         Sondieren();
@@ -132,7 +139,7 @@ void TFDetail1::runLengthChanged()
 
 void TFDetail1::Sondieren()
 {
-    const std::vector<int> found = m_patterns->Sondieren(m_spinZ->value());
+    const std::vector<int> found = m_patterns->patterns().Sondieren(m_spinZ->value());
     m_panel5->setText(QString::number(found.size()) + u" gefunden"_s);
     m_foundModel->setFoundDraws(found);
     m_g1->hide();
@@ -140,9 +147,9 @@ void TFDetail1::Sondieren()
     m_panel5->show();
 }
 
-TFAbbild *TFDetail1::BAbbildClick()
+QWidget *TFDetail1::BAbbildClick()
 {
-    return Schnappschuss(visibleGrid(), QString(), kMarkA, kMarkB, this);
+    return m_snapshots->Schnappschuss(visibleGrid(), QString(), kMarkA, kMarkB, this);
 }
 
 void TFDetail1::BNeuClick()

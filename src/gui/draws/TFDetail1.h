@@ -1,7 +1,5 @@
 #pragma once
 
-#include "draws/DrawPatterns.h"
-
 #include <QMainWindow>
 
 #include <memory>
@@ -13,19 +11,22 @@ class QTableView;
 
 namespace vx {
 
+class DrawHistoryStore;
+class LiveDrawPatterns;
 class PatternGridModel;
-class TFAbbild;
+class SnapshotWindows;
 
 // The pattern view: every draw as a row of 70 cells, the drawn numbers
 // coloured by how many draws in a row they have been drawn, the count of
 // numbers repeated from the previous draw, and on request only the draws
-// with a run of exactly N consecutive numbers. Filled once when it is
-// created at start.
+// with a run of exactly N consecutive numbers. It follows the store: a
+// saved, merged or corrected draw shows at once, and a search shown is
+// made again.
 class TFDetail1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TFDetail1(std::shared_ptr<const DrawPatterns> patterns, QWidget *parent = nullptr);
+    TFDetail1(const DrawHistoryStore &store, std::shared_ptr<SnapshotWindows> snapshots, QWidget *parent = nullptr);
 
     PatternGridModel *allDrawsModel() const { return m_allModel; }
     PatternGridModel *foundDrawsModel() const { return m_foundModel; }
@@ -34,7 +35,7 @@ public:
     // Shows only the draws with a run of exactly spinZ consecutive numbers.
     void Sondieren();
     // "Abbild der Muster": a picture window of the visible grid.
-    TFAbbild *BAbbildClick();
+    QWidget *BAbbildClick();
     // "Muster neu zeichnen": repaints the visible grid.
     void BNeuClick();
 
@@ -42,9 +43,11 @@ private:
     QWidget *createFilter();
     QTableView *createGrid(const QString &name, PatternGridModel *model);
     void filterSwitched(bool on);
-    void runLengthChanged();
+    // A new run length or changed draws: the search shown is made again.
+    void searchAgainIfShown();
 
-    std::shared_ptr<const DrawPatterns> m_patterns;
+    LiveDrawPatterns *m_patterns = nullptr;
+    std::shared_ptr<SnapshotWindows> m_snapshots;
     PatternGridModel *m_allModel = nullptr;
     PatternGridModel *m_foundModel = nullptr;
     QTableView *m_g1 = nullptr;

@@ -1,12 +1,13 @@
 #include "gui/draws/TFDetail2.h"
 
 #include "app/AppConstants.h"
+#include "draws/LiveDrawPatterns.h"
 
 #include "gui/common/Routing.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/draws/HistoryViewParts.h"
 #include "gui/draws/MarkingGridModel.h"
-#include "gui/draws/TFAbbild.h"
+#include "gui/draws/SnapshotWindows.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -32,9 +33,10 @@ constexpr int kMarkB = 26;
 
 } // namespace
 
-TFDetail2::TFDetail2(std::shared_ptr<const DrawPatterns> patterns, QWidget *parent)
+TFDetail2::TFDetail2(const DrawHistoryStore &store, std::shared_ptr<SnapshotWindows> snapshots, QWidget *parent)
     : QMainWindow(parent)
-    , m_patterns(std::move(patterns))
+    , m_patterns(new LiveDrawPatterns(store, this))
+    , m_snapshots(std::move(snapshots))
     , m_model(new MarkingGridModel(m_patterns, this))
 {
     setObjectName(u"TFDetail2"_s);
@@ -110,9 +112,9 @@ void TFDetail2::ruleChosen()
     m_model->setRule(MarkingRule(m_rules->checkedId()), m_comboEndz->currentIndex());
 }
 
-TFAbbild *TFDetail2::BAbbildClick()
+QWidget *TFDetail2::BAbbildClick()
 {
-    return Schnappschuss(m_g1, QString(), kMarkA, kMarkB, this);
+    return m_snapshots->Schnappschuss(m_g1, QString(), kMarkA, kMarkB, this);
 }
 
 } // namespace vx

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "draws/DrawPatterns.h"
-
 #include <QMainWindow>
 
 #include <memory>
@@ -12,31 +10,34 @@ class QTableView;
 
 namespace vx {
 
+class DrawHistoryStore;
+class LiveDrawPatterns;
 class MarkingGridModel;
-class TFAbbild;
+class SnapshotWindows;
 
 // The marking view: every draw of the history with its 20 numbers in
 // ascending order, the numbers coloured by the chosen rule (a last digit,
 // the repeaters from the previous draw, or the two halves 1..35 and
-// 36..70). Filled once when it is created at start.
+// 36..70). It follows the store: a saved, merged or corrected draw shows
+// at once.
 class TFDetail2 : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TFDetail2(std::shared_ptr<const DrawPatterns> patterns, QWidget *parent = nullptr);
+    TFDetail2(const DrawHistoryStore &store, std::shared_ptr<SnapshotWindows> snapshots, QWidget *parent = nullptr);
 
-    const std::shared_ptr<const DrawPatterns> &patterns() const { return m_patterns; }
     MarkingGridModel *gridModel() const { return m_model; }
     QTableView *grid() const { return m_g1; }
 
     // "Abbild der Markierungen": a picture window of the grid as shown.
-    TFAbbild *BAbbildClick();
+    QWidget *BAbbildClick();
 
 private:
     QWidget *createChoices();
     void ruleChosen();
 
-    std::shared_ptr<const DrawPatterns> m_patterns;
+    LiveDrawPatterns *m_patterns = nullptr;
+    std::shared_ptr<SnapshotWindows> m_snapshots;
     MarkingGridModel *m_model = nullptr;
     QTableView *m_g1 = nullptr;
     QButtonGroup *m_rules = nullptr;

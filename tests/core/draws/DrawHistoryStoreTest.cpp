@@ -63,7 +63,7 @@ protected:
 
 } // namespace
 
-TEST_F(DrawHistoryStoreTest, LoadReplacesTheHistoryAndItsTables)
+TEST_F(DrawHistoryStoreTest, LoadReplacesTheHistory)
 {
     StoreSpies spies(store);
     ASSERT_TRUE(test::writeBytes(path(), test::dailyHistoryBytes(5)));
@@ -71,8 +71,6 @@ TEST_F(DrawHistoryStoreTest, LoadReplacesTheHistoryAndItsTables)
     EXPECT_EQ(spies.replaced.size(), 1);
     EXPECT_EQ(spies.total(), 1);
     EXPECT_EQ(store.size(), 5);
-    EXPECT_EQ(store.history().sets.size(), 5u);
-    EXPECT_EQ(store.history().sorted.size(), 5u);
     EXPECT_TRUE(store.isComplete());
 }
 
@@ -87,7 +85,7 @@ TEST_F(DrawHistoryStoreTest, EachSaveEmitsOnceWithItsRange)
     EXPECT_EQ(spies.changed.at(0).at(0).toInt(), 1);
     EXPECT_EQ(spies.total(), 1);
     EXPECT_EQ(store.draws()[1].plus5Text(), u"55555"_s);
-    EXPECT_NE(store.history().sets[1], numbersFrom(40)); // the tables keep the draw as loaded
+    EXPECT_EQ(store.draws()[1].numberSet(), numbersFrom(40));
 
     // A new draw: pendingChanged when it starts ...
     const NewDraw started = store.startNewDraw(kToday);
@@ -104,7 +102,6 @@ TEST_F(DrawHistoryStoreTest, EachSaveEmitsOnceWithItsRange)
     EXPECT_EQ(spies.total(), 4);
     EXPECT_FALSE(store.hasPendingDraw());
     EXPECT_EQ(store.size(), 4);
-    EXPECT_EQ(store.history().repeaters.size(), 3u); // the tables are those of the load
     EXPECT_EQ(test::readBytes(path()).size(), 4 * TGewZahlen::Size);
 
     // A refused start and refused input emit nothing.
@@ -174,7 +171,6 @@ TEST_F(DrawHistoryStoreTest, MergeAppendsTheNewDrawsOnce)
     EXPECT_EQ(spies.appended.at(0), (QList<QVariant>{3, 2}));
     EXPECT_EQ(spies.total(), 1);
     EXPECT_EQ(store.size(), 5);
-    EXPECT_EQ(store.history().sets.size(), 3u); // the tables are those of the load
 }
 
 TEST_F(DrawHistoryStoreTest, MergeDuringAPendingDrawKeepsItAfterTheNewestDraw)
@@ -210,7 +206,6 @@ TEST_F(DrawHistoryStoreTest, ReplaceTakesEveryDrawAndKeepsThePendingDraw)
     EXPECT_EQ(spies.replaced.size(), 1);
     EXPECT_EQ(spies.total(), 1);
     EXPECT_EQ(store.draws(), imported);
-    EXPECT_EQ(store.history().sets.size(), imported.size());
     EXPECT_EQ(test::readBytes(path()), encodeDraws(imported));
     ASSERT_TRUE(store.hasPendingDraw());
     EXPECT_EQ(store.pendingDraw()->datum, imported.back().datum + 1);

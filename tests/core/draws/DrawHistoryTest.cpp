@@ -1,4 +1,5 @@
 #include "draws/DrawHistory.h"
+#include "draws/DrawPatterns.h"
 #include "draws/HistoryCsv.h"
 
 #include "common/GermanFormat.h"
@@ -81,8 +82,7 @@ TEST(DrawHistoryFile, TrailingPartialRecordIsIgnored)
     DrawHistory history;
     ASSERT_TRUE(loadDrawHistory(dir.file(u"KenoZahlen.tpp"_s), history));
     EXPECT_EQ(history.size(), 2);
-    EXPECT_EQ(history.sets.size(), 2u);
-    EXPECT_EQ(history.repeaters, (std::vector<std::uint8_t>{0, 20}));
+    EXPECT_EQ(history.draws[1], history.draws[0]);
 }
 
 TEST(DrawHistoryFile, MissingOrEmptyFileGivesEmptyHistory)
@@ -96,23 +96,20 @@ TEST(DrawHistoryFile, MissingOrEmptyFileGivesEmptyHistory)
         DrawHistory history;
         EXPECT_TRUE(loadDrawHistory(path, history));
         EXPECT_TRUE(history.isEmpty());
-        EXPECT_TRUE(history.sets.empty() && history.sorted.empty() && history.repeaters.empty());
         EXPECT_TRUE(DatumListeFuellen(history.draws, 0).isEmpty());
     }
 }
 
 TEST(DerivedTables, RepeatedNumberGivesNineteenMembersAndTrailingZero)
 {
-    DrawHistory history;
-    history.draws
+    const std::vector<TGewZahlen> draws
         = {drawWith({5, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}), drawFrom(3, 44565.0)};
-    MengenBilden(history);
-    ZahlenSortieren(history);
-    EXPECT_EQ(MengenAnzahl(history.sets[0]), 19);
-    EXPECT_EQ(history.sorted[0].GZ[18], 19);
-    EXPECT_EQ(history.sorted[0].GZ[19], 0);
+    const DrawPatterns patterns(draws);
+    EXPECT_EQ(MengenAnzahl(patterns.numbers(0)), 19);
+    EXPECT_EQ(patterns.sorted(0).GZ[18], 19);
+    EXPECT_EQ(patterns.sorted(0).GZ[19], 0);
     // Draw 1 holds 3..22; draw 0 holds 1..19: shared 3..19 = 17.
-    EXPECT_EQ(history.repeaters, (std::vector<std::uint8_t>{0, 17}));
+    EXPECT_EQ(patterns.repeaterCount(1), 17);
 }
 
 TEST(DerivedTables, NumberSetUsesBitNOfByteNDiv8)

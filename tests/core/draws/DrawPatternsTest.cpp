@@ -1,8 +1,14 @@
 #include "draws/DrawPatterns.h"
+#include "draws/DrawHistoryStore.h"
+#include "draws/LiveDrawPatterns.h"
 
+#include "draws/HistoryCsv.h"
 #include "support/DrawFixtures.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +17,8 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
 using vx::test::drawOf;
-using vx::test::historyOf;
+using vx::test::drawsOf;
+using vx::test::numberSetOf;
 using vx::test::numbersFrom;
 
 namespace {
@@ -29,7 +36,7 @@ TGZsort sortedOf(std::initializer_list<int> numbers)
 
 TEST(DrawPatterns, RunOfTwelveShowsFirstDrawThenRunCountsUpToTenAndAGapStartsAgain)
 {
-    const DrawPatterns patterns(historyOf(test::sevenInTwelveDrawsInARow()));
+    const DrawPatterns patterns(drawsOf(test::sevenInTwelveDrawsInARow()));
     ASSERT_EQ(patterns.drawCount(), 14);
     QString digits;
     for (int d = 0; d < patterns.drawCount(); ++d)
@@ -51,24 +58,75 @@ TEST(DrawPatterns, RunOfTwelveShowsFirstDrawThenRunCountsUpToTenAndAGapStartsAga
 
 TEST(DrawPatterns, RepeaterCountsAreNoneForTheFirstDrawAndTheSharedNumbersAfter)
 {
-    const DrawPatterns patterns(historyOf(
+    const DrawPatterns patterns(drawsOf(
         {numbersFrom(1, 20), numbersFrom(1, 20), numbersFrom(11, 20), numbersFrom(31, 20), numbersFrom(51, 20)}));
     const std::vector<std::optional<int>> expected = {std::nullopt, 20, 10, 0, 0};
     for (int d = 0; d < patterns.drawCount(); ++d)
         EXPECT_EQ(patterns.repeaterCount(d), expected[std::size_t(d)]) << d;
 }
 
-TEST(DrawPatterns, OnlyDrawsWithDerivedEntriesHaveRows)
+// The real draws of 2022..2025, as the history file holds them.
+std::vector<TGewZahlen> realDraws()
 {
-    // A draw appended after the tables were built at start gets no row.
-    DrawHistory history = historyOf({numbersFrom(1, 20), numbersFrom(2, 20)});
-    history.draws.push_back(drawOf(numbersFrom(3, 20), 44600.0));
-    const DrawPatterns patterns(history);
-    ASSERT_EQ(patterns.drawCount(), 2);
-    EXPECT_EQ(patterns.date(1), 44565.0);
-    EXPECT_EQ(patterns.sorted(1).GZ[0], 2);
-    EXPECT_TRUE(patterns.numbers(1).contains(21));
-    EXPECT_EQ(DrawPatterns(DrawHistory{}).drawCount(), 0);
+    std::vector<TGewZahlen> draws;
+    QString error;
+    EXPECT_TRUE(parseDrawCsv(test::readBytes(test::realDrawsCsvPath()), draws, error)) << error.toStdString();
+    return draws;
+}
+
+TEST(DrawPatterns, AppendingGivesTheRowsOfAFreshBuild)
+{
+    const std::vector<TGewZahlen> all = realDraws();
+    ASSERT_GT(all.size(), 1000u);
+    // Splits at the start, in runs of one and of many, and a draw appended
+    // twice over adds nothing.
+    for (std::size_t split : {std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(700), all.size() - 1}) {
+        DrawPatterns grown(std::vector<TGewZahlen>(all.begin(), all.begin() + std::ptrdiff_t(split)));
+        for (std::size_t end = split + 1; end <= all.size(); end += end % 3 == 0 ? 1 : 97) {
+            grown.append(std::vector<TGewZahlen>(all.begin(), all.begin() + std::ptrdiff_t(end)));
+            grown.append(std::vector<TGewZahlen>(all.begin(), all.begin() + std::ptrdiff_t(end)));
+        }
+        grown.append(all);
+        EXPECT_TRUE(grown == DrawPatterns(all)) << "split at " << split;
+    }
+    EXPECT_EQ(DrawPatterns(std::vector<TGewZahlen>{}).drawCount(), 0);
+}
+
+TEST(DrawPatterns, CorrectingADrawGivesTheRowsOfAFreshBuild)
+{
+    std::vector<TGewZahlen> draws = realDraws();
+    const int count = int(draws.size());
+    DrawPatterns patterns(draws);
+    // A number run through a long row of draws, cut and joined again; the
+    // first, a middle and the newest draw; a draw that stays as it was.
+    std::vector<int> seven = numbersFrom(1, 19);
+    seven.push_back(70);
+    const struct
+    {
+        int index;
+        std::vector<int> numbers;
+    } kCorrections[] = {
+        {0, numbersFrom(51)}, {500, numbersFrom(1)}, {501, numbersFrom(1)}, {502, numbersFrom(1)},
+        {501, numbersFrom(21)}, {501, numbersFrom(1)}, {count - 1, seven}, {count - 2, seven},
+    };
+    for (const auto &c : kCorrections) {
+        draws[std::size_t(c.index)] = drawOf(c.numbers, draws[std::size_t(c.index)].datum + 0.5);
+        const DrawPatterns before = patterns;
+        const int last = patterns.correct(draws, c.index);
+        ASSERT_TRUE(patterns == DrawPatterns(draws)) << "draw " << c.index;
+        EXPECT_GE(last, std::min(c.index + 1, count - 1));
+        EXPECT_LT(last, count);
+        // Rows before the corrected draw and after the last row named keep their contents.
+        for (int d = 0; d < count; ++d) {
+            if (d < c.index || d > last) {
+                ASSERT_EQ(patterns.patternDigits(d, PatternColouring::Runs),
+                          before.patternDigits(d, PatternColouring::Runs))
+                    << d;
+            }
+        }
+    }
+    // Joining 1..20 through draws 500..502 reaches further than the next draw.
+    EXPECT_GE(patterns.runLength(502, 1), 3);
 }
 
 struct RunCase
@@ -125,7 +183,7 @@ TEST(DrawPatterns, SondierenKeepsTheDrawsWithARunOfExactlyNInHistoryOrder)
     const std::vector<int> noRun = {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39};
     const std::vector<int> runOf3 = {1, 2, 3, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39};
     const std::vector<int> runOf4 = {1, 3, 5, 6, 7, 8, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39};
-    const DrawPatterns patterns(historyOf({runOf3, noRun, runOf4, runOf3, numbersFrom(51, 20)}));
+    const DrawPatterns patterns(drawsOf({runOf3, noRun, runOf4, runOf3, numbersFrom(51, 20)}));
     EXPECT_EQ(patterns.Sondieren(3), (std::vector<int>{0, 3}));
     EXPECT_EQ(patterns.Sondieren(4), (std::vector<int>{2})); // 5..8 is no run of 3
     EXPECT_TRUE(patterns.Sondieren(5).empty());
@@ -194,4 +252,58 @@ TEST(DrawPatterns, ColourTables)
            {255, 255, 255}, {255, 255, 255}, {255, 255, 34},  {234, 234, 0},   {191, 191, 0},   {159, 159, 0}};
     for (int count = 0; count <= 20; ++count)
         EXPECT_EQ(repeaterCountColour(count), count < 12 ? repeaters[count] : (Rgb{138, 138, 0})) << count;
+}
+
+TEST(LiveDrawPatterns, FollowTheStoreThroughSavesMergesAndLoads)
+{
+    test::TempDataFolder folder;
+    const QString path = folder.file(u"KenoZahlen.tpp"_s);
+    DrawHistoryStore store;
+    ASSERT_TRUE(test::loadStore(store, path, drawsOf({numbersFrom(1), numbersFrom(2), numbersFrom(3)})));
+    LiveDrawPatterns live(store);
+    QSignalSpy appended(&live, &LiveDrawPatterns::appended);
+    QSignalSpy changed(&live, &LiveDrawPatterns::changed);
+    QSignalSpy aboutToRebuild(&live, &LiveDrawPatterns::aboutToRebuild);
+    QSignalSpy rebuilt(&live, &LiveDrawPatterns::rebuilt);
+    const auto signalCount = [&] { return appended.size() + changed.size() + aboutToRebuild.size() + rebuilt.size(); };
+    ASSERT_EQ(live.patterns().drawCount(), 3);
+
+    // A corrected draw: its row and the next one, whose runs and repeaters change.
+    ASSERT_EQ(store.saveDraw(1, numberSetOf(numbersFrom(41)), u"12345"_s).outcome, DrawSaveOutcome::Corrected);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0), (QList<QVariant>{1, 2}));
+    EXPECT_TRUE(live.patterns() == DrawPatterns(store.draws()));
+    EXPECT_EQ(live.patterns().repeaterCount(2), 0);
+
+    // The saved new draw is one new row.
+    ASSERT_TRUE(store.startNewDraw(46000.0).draw);
+    ASSERT_EQ(store.saveDraw(3, numberSetOf(numbersFrom(3)), u"12345"_s).outcome, DrawSaveOutcome::Appended);
+    ASSERT_EQ(appended.size(), 1);
+    EXPECT_EQ(appended.at(0), (QList<QVariant>{3, 1}));
+    EXPECT_EQ(live.patterns().runLength(3, 3), 2);
+    EXPECT_TRUE(live.patterns() == DrawPatterns(store.draws()));
+
+    // Merged draws are new rows after it.
+    std::vector<TGewZahlen> downloaded = store.draws();
+    for (int d = 0; d < 2; ++d) {
+        downloaded.push_back(drawOf(numbersFrom(3), store.draws().back().datum + 1 + d));
+        downloaded.back().setPlus5Text(u"12345"_s);
+    }
+    ASSERT_EQ(store.mergeDownloaded(encodeDraws(downloaded)).outcome, DrawMerge::Outcome::Merged);
+    ASSERT_EQ(appended.size(), 2);
+    EXPECT_EQ(appended.at(1), (QList<QVariant>{4, 2}));
+    EXPECT_EQ(live.patterns().runLength(5, 3), 4);
+    EXPECT_TRUE(live.patterns() == DrawPatterns(store.draws()));
+
+    // A loaded history rebuilds every row, announced before and after.
+    ASSERT_TRUE(test::loadStore(store, path, drawsOf({numbersFrom(11)})));
+    EXPECT_EQ(aboutToRebuild.size(), 1);
+    EXPECT_EQ(rebuilt.size(), 1);
+    EXPECT_EQ(live.patterns().drawCount(), 1);
+    EXPECT_TRUE(live.patterns() == DrawPatterns(store.draws()));
+    EXPECT_EQ(signalCount(), 5);
+
+    // A refused save changes nothing and says nothing.
+    EXPECT_EQ(store.saveDraw(0, numberSetOf(numbersFrom(1, 5)), u"12345"_s).outcome, DrawSaveOutcome::Refused);
+    EXPECT_EQ(signalCount(), 5);
 }

@@ -3,6 +3,7 @@
 // and records written back with their unused bytes.
 
 #include "draws/DrawHistory.h"
+#include "draws/DrawPatterns.h"
 
 #include "common/GermanFormat.h"
 #include "support/TestSupport.h"
@@ -29,25 +30,23 @@ TGewZahlen drawOf(std::initializer_list<int> numbers, double day)
 
 TEST(DamagedNumbers, OwnBitsCountButAreNotSorted)
 {
-    DrawHistory history;
     // 0 and 200 are outside 1..70; 1..18 are ordinary numbers.
-    history.draws = {drawOf({200, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 44564.0),
-                     drawOf({0, 200, 1}, 44565.0)};
-    MengenBilden(history);
-    ZahlenSortieren(history);
-    const NumberSet &set = history.sets[0];
+    const DrawPatterns patterns(
+        {drawOf({200, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 44564.0),
+         drawOf({0, 200, 1}, 44565.0)});
+    const NumberSet &set = patterns.numbers(0);
     EXPECT_TRUE(set.contains(0) && set.contains(200));
     EXPECT_EQ(set.toBytes()[25], 0x01); // bit 200 mod 8 of byte 200 div 8
     EXPECT_EQ(MengenAnzahl(set), 20);
     // The sorted draw walks 1..70 only: 1..18, then zeros.
     for (int k = 0; k < 18; ++k)
-        EXPECT_EQ(history.sorted[0].GZ[std::size_t(k)], k + 1);
-    EXPECT_EQ(history.sorted[0].GZ[18], 0);
-    EXPECT_EQ(history.sorted[0].GZ[19], 0);
+        EXPECT_EQ(patterns.sorted(0).GZ[std::size_t(k)], k + 1);
+    EXPECT_EQ(patterns.sorted(0).GZ[18], 0);
+    EXPECT_EQ(patterns.sorted(0).GZ[19], 0);
     // Draw 1 holds 0 (18 times), 200 and 1: all three are shared with draw 0.
-    EXPECT_EQ(history.repeaters, (std::vector<std::uint8_t>{0, 3}));
-    EXPECT_EQ(history.sorted[1].GZ[0], 1);
-    EXPECT_EQ(history.sorted[1].GZ[1], 0);
+    EXPECT_EQ(patterns.repeaterCount(1), 3);
+    EXPECT_EQ(patterns.sorted(1).GZ[0], 1);
+    EXPECT_EQ(patterns.sorted(1).GZ[1], 0);
 }
 
 TEST(DrawHistoryFile, ReadingAppendsToTheDrawsInMemory)
@@ -61,10 +60,9 @@ TEST(DrawHistoryFile, ReadingAppendsToTheDrawsInMemory)
     ASSERT_EQ(history.size(), 3);
     EXPECT_EQ(history.draws[0].GZ[0], 1);
     EXPECT_EQ(history.draws[2].GZ[0], 7);
-    EXPECT_EQ(history.repeaters, (std::vector<std::uint8_t>{0, 0, 0}));
 }
 
-TEST(DrawHistoryFile, UnreadableFileIsReportedAndLeavesConsistentTables)
+TEST(DrawHistoryFile, UnreadableFileIsReportedAndLeavesNoDraws)
 {
     test::TempDataFolder dir;
     DrawHistory history;
@@ -72,7 +70,6 @@ TEST(DrawHistoryFile, UnreadableFileIsReportedAndLeavesConsistentTables)
     EXPECT_FALSE(loadDrawHistory(dir.path(), history, &error)); // a folder, not a file
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(history.isEmpty());
-    EXPECT_TRUE(history.sets.empty() && history.sorted.empty() && history.repeaters.empty());
 }
 
 TEST(WriteHistory, CarriesPlus5AndUnusedBytesAndChangesOnlyTheDate)
@@ -107,6 +104,5 @@ TEST(DrawHistoryFile, FilesTooLargeForAHistoryAreRefusedUnread)
         EXPECT_TRUE(error.startsWith(u"Zu groß"_s) || error.startsWith(u"Keine gewöhnliche Datei"_s))
             << error.toStdString();
         EXPECT_TRUE(history.isEmpty());
-        EXPECT_TRUE(history.sets.empty() && history.repeaters.empty());
     }
 }

@@ -6,6 +6,7 @@
 #include "gui/analysis/AnalyseRankingModel.h"
 #include "gui/analysis/AnalyseSearchModel.h"
 #include "gui/analysis/TFAnalyse.h"
+#include "gui/analysis/StatisticsWindows.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/support/MainWindow.h"
@@ -596,7 +597,8 @@ private Q_SLOTS:
         QCOMPARE(m_window->startIndex(), 2);
         QCOMPARE(m_window->endIndex(), 5);
 
-        m_window->refillPeriodLists(); // after an online update: first to last
+        // A loaded history: first to last.
+        QVERIFY(appState().drawStore.load(m_env->folder.file(u"KenoZahlen.tpp"_s)));
         QCOMPARE(combo1->currentIndex(), 0);
         QCOMPARE(m_window->startIndex(), 0);
         QCOMPARE(m_window->endIndex(), 5);

@@ -303,8 +303,10 @@ private Q_SLOTS:
         TFStatistik1 *w = openStatistics();
         QVERIFY(m_env->dialogs.messages.isEmpty());
         QCOMPARE(cell(w, 5, true).toString(), u"0"_s);
-        appState().history.draws.push_back(test::drawOf(1, test::run20(51)));
-        w->appendPeriodEndDate(dateText(test::kFirstDay + 1));
+        DrawHistoryStore &store = appState().drawStore;
+        QVERIFY(store.startNewDraw(test::kFirstDay + 1).draw);
+        QCOMPARE(store.saveDraw(1, test::drawOf(1, test::run20(51)).numberSet(), u"12345"_s).outcome,
+                 DrawSaveOutcome::Appended);
         QCOMPARE(w->periodEnd(), 1);
         chooseView(w, 1);
         child<QPushButton>(w, u"BSort"_s)->click();
@@ -337,7 +339,12 @@ private Q_SLOTS:
         QCOMPARE(co2->count(), 4);
         QCOMPARE(co2->currentIndex(), 3);
         QCOMPARE(co2->currentText(), u"06.01.2022"_s);
-        QCOMPARE(child<QComboBox>(w, u"Co1"_s)->count(), 3);
+        // The new draw joins the start dates too; the chosen start stays.
+        auto *co1 = child<QComboBox>(w, u"Co1"_s);
+        QCOMPARE(co1->count(), 4);
+        QCOMPARE(co1->itemText(3), u"06.01.2022"_s);
+        QCOMPARE(co1->currentIndex(), 0);
+        QCOMPARE(w->periodStart(), 0);
         QCOMPARE(w->periodEnd(), 3);
         child<QPushButton>(w, u"BSort"_s)->click();
         QCOMPARE(text(w, u"Label1"_s), periodSummaryText(4));
@@ -374,7 +381,7 @@ private Q_SLOTS:
         QCOMPARE(text(w, u"Label1"_s), periodSummaryText(4));
     }
 
-    void refillChoosesTheWholeHistoryWithoutComputing()
+    void aLoadedHistoryIsChosenWholeWithoutComputing()
     {
         test::setHistory(test::plainDraws(4));
         TFStatistik1 *w = openStatistics();
@@ -382,7 +389,6 @@ private Q_SLOTS:
         child<QPushButton>(w, u"BSort"_s)->click();
         const NumberTable before = w->frequencies();
         test::setHistory(test::plainDraws(6));
-        w->refillPeriodLists();
         QCOMPARE(child<QComboBox>(w, u"Co1"_s)->count(), 6);
         QCOMPARE(child<QComboBox>(w, u"Co1"_s)->currentIndex(), 0);
         QCOMPARE(child<QComboBox>(w, u"Co2"_s)->currentIndex(), 5);

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "analysis/NumberStatistics.h"
+#include "app/AppConstants.h"
 #include "app/AppState.h"
+#include "app/Folders.h"
 #include "draws/DrawHistory.h"
+#include "gui/analysis/StatisticsWindows.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/support/WindowTestEnvironment.h"
+#include "support/DrawFixtures.h"
 #include "support/TestSupport.h"
 
 #include <QString>
+#include <QTest>
 
 #include <algorithm>
 #include <initializer_list>
@@ -56,13 +61,11 @@ inline std::vector<TGewZahlen> drawsWithFrequencies(NumberTable remaining, int d
     return draws;
 }
 
-// Puts the draws into the history held in memory, with its derived tables.
-inline void setHistory(std::vector<TGewZahlen> draws)
+// Makes the draws the history file of the data folder and loads the store
+// from it, as the start does.
+inline void setHistory(const std::vector<TGewZahlen> &draws)
 {
-    DrawHistory &h = appState().history;
-    h.draws = std::move(draws);
-    MengenBilden(h);
-    ZahlenSortieren(h);
+    QVERIFY(loadStore(appState().drawStore, dataFilePath(historyFileName()), draws));
 }
 
 // Any n draws: draw d holds 1 + d % 51 .. 20 + d % 51.

@@ -1,3 +1,4 @@
+#include "app/AppConstants.h"
 #include "app/AppState.h"
 #include "app/Folders.h"
 #include "app/Snapshots.h"
@@ -43,15 +44,15 @@ using namespace vx;
 using test::child;
 using Message = vx::test::ScriptedDialogs::Message;
 using vx::test::drawOf;
+using vx::test::numberSetOf;
 using vx::test::numbersFrom;
 
 namespace {
 
-// Loads the draws as the main window does at start: the history and the
-// tables derived from it.
+// Loads the draws into the store as the main window does at start.
 void loadHistory(const std::vector<std::vector<int>> &draws)
 {
-    appState().history = test::historyOf(draws);
+    QVERIFY(test::loadStore(appState().drawStore, dataFilePath(historyFileName()), test::drawsOf(draws)));
 }
 
 // Many draws of varied numbers, so that the grids scroll.
@@ -125,7 +126,7 @@ private:
     TFAbbild *snapshot()
     {
         marking()->show();
-        return marking()->BAbbildClick();
+        return qobject_cast<TFAbbild *>(marking()->BAbbildClick());
     }
 
 private Q_SLOTS:
@@ -136,11 +137,9 @@ private Q_SLOTS:
         m_env.reset();
     }
 
-    void viewsFillOnceFromTheTablesOfTheStart()
+    void viewsShowTheStoredDraws()
     {
         createViews({numbersFrom(1), numbersFrom(11), numbersFrom(31)});
-        // A draw added later in the run gets no row.
-        appState().history.draws.push_back(drawOf(numbersFrom(2), 44600.0));
 
         for (QWidget *view : {static_cast<QWidget *>(marking()), static_cast<QWidget *>(pattern())}) {
             QCOMPARE(view->windowTitle(), u"Varnaplex 2.7.1.0"_s);
@@ -190,6 +189,72 @@ private Q_SLOTS:
         m_env->services.connected = true;
         banner->click();
         QCOMPARE(m_env->services.openedUrls.size(), 1);
+    }
+
+    void viewsFollowCorrectedMergedSavedAndLoadedDraws()
+    {
+        // 1..20, 11..30 and 21..40: each a run of twenty.
+        createViews({numbersFrom(1), numbersFrom(11), numbersFrom(21)});
+        DrawHistoryStore &store = appState().drawStore;
+        const MarkingGridModel *m = marking()->gridModel();
+        const PatternGridModel *g1 = pattern()->allDrawsModel();
+        pattern()->show();
+        child<QSpinBox>(pattern(), u"spinZ"_s)->setValue(20);
+        child<QCheckBox>(pattern(), u"cbNur"_s)->setChecked(true);
+        auto *panel5 = child<QLabel>(pattern(), u"Panel5"_s);
+        QCOMPARE(panel5->text(), u"3 gefunden"_s);
+        QCOMPARE(text(g1, 2, 71), u"10"_s);
+
+        // A corrected draw repaints its row and the runs and repeaters after it.
+        QSignalSpy markingRepaints(m, &QAbstractItemModel::dataChanged);
+        QSignalSpy patternRepaints(g1, &QAbstractItemModel::dataChanged);
+        QCOMPARE(store.saveDraw(1, numberSetOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30}),
+                                u"12345"_s)
+                     .outcome,
+                 DrawSaveOutcome::Corrected);
+        QCOMPARE(markingRepaints.size(), 1);
+        QCOMPARE(markingRepaints.at(0).at(0).toModelIndex().row(), 1);
+        QCOMPARE(markingRepaints.at(0).at(1).toModelIndex().row(), 2);
+        QCOMPARE(patternRepaints.size(), 1);
+        QCOMPARE(text(m, 1, 11), u"12"_s);
+        QCOMPARE(background(m, 1, 1), QColor(0, 255, 0)); // 1 is in the draw before now
+        QCOMPARE(text(g1, 1, 71), u"15"_s);
+        QCOMPARE(background(g1, 1, 1), toColor(runColour(1)));
+        QCOMPARE(text(g1, 2, 71), u"5"_s);
+        QCOMPARE(background(g1, 2, 21), QColor(240, 240, 0)); // drawn anew: 21 left draw 1
+        QCOMPARE(panel5->text(), u"2 gefunden"_s); // draw 1 holds no run of twenty now
+
+        // Merged draws are new rows at once, and the search shown takes them in.
+        std::vector<TGewZahlen> downloaded = store.draws();
+        downloaded.push_back(drawOf(numbersFrom(21), store.draws().back().datum + 1));
+        downloaded.push_back(drawOf(numbersFrom(51), store.draws().back().datum + 2));
+        QCOMPARE(store.mergeDownloaded(encodeDraws(downloaded)).outcome, DrawMerge::Outcome::Merged);
+        QCOMPARE(m->rowCount(), 5);
+        QCOMPARE(g1->rowCount(), 5);
+        QCOMPARE(text(m, 4, 0), u"07.01.2022"_s);
+        QCOMPARE(text(g1, 3, 71), u"20"_s);
+        QCOMPARE(background(g1, 3, 21), toColor(runColour(1)));
+        QCOMPARE(panel5->text(), u"4 gefunden"_s);
+
+        // So is a saved new draw.
+        QVERIFY(store.startNewDraw(46000.0).draw);
+        QCOMPARE(m->rowCount(), 5); // not while it is being entered
+        QCOMPARE(store.saveDraw(5, numberSetOf(numbersFrom(51)), u"54321"_s).outcome, DrawSaveOutcome::Appended);
+        QCOMPARE(m->rowCount(), 6);
+        QCOMPARE(g1->rowCount(), 6);
+        QCOMPARE(text(m, 5, 20), u"70"_s);
+        QCOMPARE(background(g1, 5, 70), toColor(runColour(1)));
+        QCOMPARE(panel5->text(), u"5 gefunden"_s);
+
+        // A loaded history replaces every row; a search shown is made again.
+        loadHistory({numbersFrom(1, 19), numbersFrom(3)});
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(g1->rowCount(), 2);
+        QCOMPARE(text(g1, 1, 71), u"17"_s);
+        QCOMPARE(panel5->text(), u"1 gefunden"_s);
+        QCOMPARE(pattern()->foundDrawsModel()->drawAt(0), 1);
+        child<QSpinBox>(pattern(), u"spinZ"_s)->setValue(19);
+        QCOMPARE(pattern()->foundDrawsModel()->drawAt(0), 0);
     }
 
     void markingRulesColourTheNumbers_data()
@@ -329,8 +394,9 @@ private Q_SLOTS:
             // Drawn numbers in the first-draw colour, no run colours.
             for (int number = 1; number <= 70; ++number)
                 QCOMPARE(background(g2, row, number),
-                         appState().history.sets[std::size_t(draw)].contains(number) ? QColor(240, 240, 0)
-                                                                                     : QColor(Qt::white));
+                         appState().drawStore.draws()[std::size_t(draw)].numberSet().contains(number)
+                             ? QColor(240, 240, 0)
+                             : QColor(Qt::white));
         }
 
         // A new length searches again; switching the filter off shows all draws.
@@ -371,7 +437,6 @@ private Q_SLOTS:
         QCOMPARE(second->objectName(), u"FAbbild2"_s);
         QVERIFY(first->isVisible() && second->isVisible());
         QCOMPARE(first->windowTitle(), QString());
-        QCOMPARE(appState().imageWindows, 2);
 
         // The picture is the grid as shown, the window has room for it and the bars.
         QTableView *grid = marking()->grid();
@@ -396,7 +461,8 @@ private Q_SLOTS:
         // The pattern view takes its visible grid.
         pattern()->show();
         child<QCheckBox>(pattern(), u"cbNur"_s)->setChecked(true);
-        TFAbbild *found = pattern()->BAbbildClick();
+        auto *found = qobject_cast<TFAbbild *>(pattern()->BAbbildClick());
+        QVERIFY(found);
         QCOMPARE(found->objectName(), u"FAbbild3"_s);
         QCOMPARE(found->picture().size(), child<QTableView>(pattern(), u"g2"_s)->size());
 

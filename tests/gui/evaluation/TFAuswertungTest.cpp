@@ -9,6 +9,7 @@
 #include "draws/HistoryCsv.h"
 #include "gui/analysis/DrawListModel.h"
 #include "gui/analysis/TFAnalyse.h"
+#include "gui/analysis/StatisticsWindows.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/analysis/TFTippcenter.h"
 #include "gui/common/NumberField.h"

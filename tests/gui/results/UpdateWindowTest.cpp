@@ -4,6 +4,7 @@
 #include "draws/DrawHistory.h"
 #include "gui/analysis/DrawListModel.h"
 #include "gui/analysis/TFAnalyse.h"
+#include "gui/analysis/StatisticsWindows.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/analysis/TFTippcenter.h"
 #include "gui/app/StartSequence.h"
