@@ -16,10 +16,6 @@ QString buildDate()
 {
     return u"16.07.2025"_s;
 }
-QString helpFileName()
-{
-    return u"Varnaplex.chm"_s;
-}
 QString demoTicketFileName()
 {
     return u"Demo.qtk"_s;

@@ -11,7 +11,6 @@ namespace vx {
 QString productName();        // "Varnaplex"
 QString productVersion();     // "2.7.1.0"
 QString buildDate();          // "16.07.2025"
-QString helpFileName();       // "Varnaplex.chm"
 QString demoTicketFileName(); // "Demo.qtk"
 QString historyFileName();    // "KenoZahlen.tpp"
 QString settingsFileName();   // "Einstellungen.vxo"

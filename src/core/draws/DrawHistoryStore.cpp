@@ -66,6 +66,21 @@ DrawMerge DrawHistoryStore::mergeDownloaded(const QByteArray &downloaded)
     return merge;
 }
 
+bool DrawHistoryStore::replaceDraws(const std::vector<TGewZahlen> &draws, QString *errorString)
+{
+    if (!writeDrawHistory(m_path, draws, errorString))
+        return false;
+    // Read back as at the start, so that the tables derived from the draws
+    // are those of the new file.
+    DrawHistory read;
+    const bool ok = loadDrawHistory(m_path, read, errorString);
+    m_history = std::move(read);
+    if (m_pending && !m_history.isEmpty())
+        m_pending->datum = m_history.draws.back().datum + 1;
+    Q_EMIT historyReplaced();
+    return ok;
+}
+
 QString unreadHistoryMergeText()
 {
     return u"Die Ziehungshistorie wurde beim Start nicht vollständig gelesen."_s;

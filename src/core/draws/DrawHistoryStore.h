@@ -59,6 +59,13 @@ public:
     // history was not read completely at the start.
     DrawMerge mergeDownloaded(const QByteArray &downloaded);
 
+    // Replaces every stored draw by draws (checked by the caller) and
+    // rewrites the history file; a history that was not read completely at
+    // the start may be replaced so. A pending new draw stays pending, dated
+    // after the newest draw. Returns false with the reason, changing
+    // nothing, when the file could not be written.
+    bool replaceDraws(const std::vector<TGewZahlen> &draws, QString *errorString = nullptr);
+
 Q_SIGNALS:
     void drawsAppended(int first, int count);
     void drawChanged(int index);

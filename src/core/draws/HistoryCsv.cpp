@@ -74,7 +74,8 @@ QString csvLine(const TGewZahlen &draw)
 
 } // namespace
 
-bool parseDrawCsv(const QByteArray &content, std::vector<TGewZahlen> &draws, QString &error)
+bool parseDrawCsv(const QByteArray &content, std::vector<TGewZahlen> &draws, QString &error,
+                  qsizetype *readBeforeFault)
 {
     const QString text = QString::fromUtf8(content); // drops a leading byte order mark
     // Line by line, without a list of all lines: a text of nothing but line
@@ -96,12 +97,16 @@ bool parseDrawCsv(const QByteArray &content, std::vector<TGewZahlen> &draws, QSt
         const QString reason = firstEmptyLine > 0 ? u"leere Zeile"_s : parseDrawLine(line, draw);
         if (!reason.isEmpty()) {
             error = u"Zeile %1: %2."_s.arg(firstEmptyLine > 0 ? firstEmptyLine : number).arg(reason);
+            if (readBeforeFault)
+                *readBeforeFault = qsizetype(read.size());
             return false;
         }
         read.push_back(draw);
     }
     if (read.empty()) {
         error = u"Die Datei enthält keine Ziehungen."_s;
+        if (readBeforeFault)
+            *readBeforeFault = 0;
         return false;
     }
     draws = std::move(read);
@@ -117,6 +122,25 @@ QString formatDrawCsv(const std::vector<TGewZahlen> &draws)
     for (const TGewZahlen &draw : draws)
         text += csvLine(draw);
     return text;
+}
+
+DrawCsvImport readDrawCsvImport(const QByteArray &content)
+{
+    DrawCsvImport result;
+    if (!parseDrawCsv(content, result.draws, result.error, &result.goodDraws))
+        return result;
+    for (std::size_t i = 0; i < result.draws.size(); ++i) {
+        const std::vector<HistoryProblem> problems = findDrawProblems(result.draws, i);
+        if (!problems.empty()) {
+            result.goodDraws = qsizetype(i);
+            result.error = problemText(problems.front()) + u'.';
+            result.draws.clear();
+            return result;
+        }
+    }
+    result.goodDraws = qsizetype(result.draws.size());
+    result.ok = true;
+    return result;
 }
 
 } // namespace vx

@@ -21,7 +21,22 @@ inline constexpr qint64 kMaxDrawCsvSize = 64 * 1024 * 1024;
 // dd.mm.yyyy can show. The first bad line stops the reading: the result is
 // false and error names the line number and the reason, in German, quoting
 // at most a short piece of the bad field.
-bool parseDrawCsv(const QByteArray &content, std::vector<TGewZahlen> &draws, QString &error);
+// readBeforeFault, when given, receives the number of draws read before
+// the bad line.
+bool parseDrawCsv(const QByteArray &content, std::vector<TGewZahlen> &draws, QString &error,
+                  qsizetype *readBeforeFault = nullptr);
+
+// A text of draws that is to replace the history: read as parseDrawCsv
+// reads it, then every draw checked as a stored history is checked
+// (findDrawProblems). The first fault stops it.
+struct DrawCsvImport
+{
+    bool ok = false;
+    std::vector<TGewZahlen> draws; // all of them when ok
+    qsizetype goodDraws = 0;       // the draws before the first fault
+    QString error;                 // the first fault, in German
+};
+DrawCsvImport readDrawCsvImport(const QByteArray &content);
 
 // Writing: the header "Datum;Z1;…;Z20;Plus5", then one line per draw in the
 // given order, each ending with "\n"; the Plus 5 field stays empty for a

@@ -33,30 +33,4 @@ void ZellText(QPainter &painter, const QRect &rect, Qt::Alignment alignment, con
     painter.restore();
 }
 
-int TextBreite(const QFont &font, const QString &text)
-{
-    return QFontMetrics(font).horizontalAdvance(text);
-}
-
-namespace {
-
-QString indent(const QString &text, double factor, int width, const QFont &font)
-{
-    const double target = nearest(width * factor);
-    const int count = int(nearest((target - TextBreite(font, text)) / (2.0 * TextBreite(font, u" "_s))));
-    return QString(qMax(count, 0), u' ') + text;
-}
-
-} // namespace
-
-QString ZahlEinruecken(int value, int width, const QFont &font)
-{
-    return indent(QString::number(value), 0.8, width, font);
-}
-
-QString TextEinruecken(const QString &text, int width, const QFont &font)
-{
-    return indent(text, 0.7, width, font);
-}
-
 } // namespace vx

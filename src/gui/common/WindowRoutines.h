@@ -36,10 +36,4 @@ Window *FensterZeigen(const QString &name, Window *&reference, Factory create)
 // (centre) or 3 in from the right (right), clipped to the rectangle.
 void ZellText(QPainter &painter, const QRect &rect, Qt::Alignment alignment, const QString &text);
 
-int TextBreite(const QFont &font, const QString &text);
-// Blanks in front of a value or text so that it looks centred in a
-// left-aligned cell of this width.
-QString ZahlEinruecken(int value, int width, const QFont &font);
-QString TextEinruecken(const QString &text, int width, const QFont &font);
-
 } // namespace vx

@@ -20,6 +20,7 @@
 #include "gui/common/Routing.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/UserDialogs.h"
+#include "gui/draws/DrawCsvTransfer.h"
 #include "gui/evaluation/TFrFrame1.h"
 #include "gui/evaluation/TFrFrame2.h"
 #include "gui/evaluation/TicketTableModel.h"
@@ -147,6 +148,13 @@ void TFAuswertung::createMenuAndToolbar()
     QMenu *datei = menus->addMenu(u"&Datei"_s);
     routeTo(datei->addAction(u"&Neuer Spielschein"_s), WindowId::Eingabe);
     connect(datei->addAction(u"Spielschein-Datei ö&ffnen..."_s), &QAction::triggered, this, &TFAuswertung::BOpen1Click);
+    datei->addSeparator();
+    QAction *importDraws = datei->addAction(u"Ziehungen &importieren (CSV)..."_s);
+    importDraws->setObjectName(u"ActionImportDraws"_s);
+    connect(importDraws, &QAction::triggered, this, [this] { importDrawsFromCsv(this, appState().drawStore); });
+    QAction *exportDraws = datei->addAction(u"Ziehungen e&xportieren (CSV)..."_s);
+    exportDraws->setObjectName(u"ActionExportDraws"_s);
+    connect(exportDraws, &QAction::triggered, this, [this] { exportDrawsToCsv(this, appState().drawStore); });
     datei->addSeparator();
     connect(datei->addAction(u"&Beenden"_s), &QAction::triggered, this, &QWidget::close);
     QMenu *tipps = menus->addMenu(u"&Tippreihen bilden"_s);

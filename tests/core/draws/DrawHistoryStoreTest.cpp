@@ -196,6 +196,33 @@ TEST_F(DrawHistoryStoreTest, MergeDuringAPendingDrawKeepsItAfterTheNewestDraw)
     EXPECT_EQ(store.size(), 6);
 }
 
+// An import replaces every draw at once; the new draw being entered stays,
+// dated after the newest imported draw. A file that cannot be written
+// leaves everything as it was.
+TEST_F(DrawHistoryStoreTest, ReplaceTakesEveryDrawAndKeepsThePendingDraw)
+{
+    ASSERT_TRUE(store.startNewDraw(kToday).draw);
+    const std::vector<TGewZahlen> imported = decodeDraws(test::dailyHistoryBytes(6, 1));
+    StoreSpies spies(store);
+
+    QString error;
+    ASSERT_TRUE(store.replaceDraws(imported, &error)) << error.toStdString();
+    EXPECT_EQ(spies.replaced.size(), 1);
+    EXPECT_EQ(spies.total(), 1);
+    EXPECT_EQ(store.draws(), imported);
+    EXPECT_EQ(store.history().sets.size(), imported.size());
+    EXPECT_EQ(test::readBytes(path()), encodeDraws(imported));
+    ASSERT_TRUE(store.hasPendingDraw());
+    EXPECT_EQ(store.pendingDraw()->datum, imported.back().datum + 1);
+
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QDir().mkdir(path()));
+    EXPECT_FALSE(store.replaceDraws(decodeDraws(test::dailyHistoryBytes(2)), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(spies.total(), 1);
+    EXPECT_EQ(store.draws(), imported);
+}
+
 // --- The list of draw dates ---------------------------------------------------
 
 TEST_F(DrawHistoryStoreTest, DateListFollowsTheStore)

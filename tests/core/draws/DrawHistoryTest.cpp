@@ -1,4 +1,5 @@
 #include "draws/DrawHistory.h"
+#include "draws/HistoryCsv.h"
 
 #include "common/GermanFormat.h"
 #include "support/TestSupport.h"
@@ -204,4 +205,37 @@ TEST(WriteHistory, AHistoryTooLargeToReadBackIsNotWritten)
     DrawHistory back;
     ASSERT_TRUE(KenoZahlenLesen(path, back, &error)) << error.toStdString();
     EXPECT_EQ(back.draws.size(), fitting.size());
+}
+
+// A text that is to replace the history: the count of good draws before the
+// first fault, and the fault, whether the reader or the check finds it.
+TEST(DrawCsvImport, CountsTheGoodDrawsBeforeTheFirstFault)
+{
+    const QByteArray first = "03.01.2022;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;12345\n";
+    const QByteArray second = "04.01.2022;21;22;23;24;25;26;27;28;29;30;31;32;33;34;35;36;37;38;39;40;\n";
+    struct Case
+    {
+        const char *name;
+        QByteArray text;
+        bool ok;
+        qsizetype goodDraws;
+        QString errorStart;
+    };
+    const Case cases[] = {
+        {"two good draws after a header", "Datum;Z1\n" + first + second, true, 2, {}},
+        {"a bad number on line 3", "Datum\n" + first + "04.01.2022;71;2\n", false, 1, u"Zeile 3: "_s},
+        {"no draws", "Datum;Z1\n", false, 0, u"Die Datei enthält keine Ziehungen."_s},
+        {"dates not rising", second + first, false, 1, u"Ziehung 2 vom 03.01.2022: "_s},
+        {"a draw from the far future", first + "31.12.9999;21;22;23;24;25;26;27;28;29;30;31;32;33;34;35;36;37;38;39;40;\n",
+         false, 1, u"Ziehung 2 vom 31.12.9999: "_s},
+        {"a number twice", first + "04.01.2022;1;1;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;\n", false, 1,
+         u"Zeile 2: 2. Zahl: 1 kommt doppelt vor."_s},
+    };
+    for (const Case &c : cases) {
+        const DrawCsvImport read = readDrawCsvImport(c.text);
+        EXPECT_EQ(read.ok, c.ok) << c.name;
+        EXPECT_EQ(read.goodDraws, c.goodDraws) << c.name;
+        EXPECT_TRUE(read.error.startsWith(c.errorStart)) << c.name << ": " << read.error.toStdString();
+        EXPECT_EQ(read.draws.size(), c.ok ? std::size_t(c.goodDraws) : 0u) << c.name;
+    }
 }

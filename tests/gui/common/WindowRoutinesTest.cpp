@@ -124,19 +124,6 @@ private Q_SLOTS:
         QVERIFY2(inkRows > 25, qPrintable(QString::number(inkRows)));
     }
 
-    void centringBlanks()
-    {
-        const QFont font;
-        QCOMPARE(ZahlEinruecken(123456789, 10, font), u"123456789"_s); // wider than the cell: bare
-        const QString narrow = ZahlEinruecken(7, 40, font);
-        const QString wide = ZahlEinruecken(7, 200, font);
-        QVERIFY(narrow.endsWith(u'7') && wide.endsWith(u'7'));
-        QVERIFY(wide.size() > narrow.size());
-        QVERIFY(wide.trimmed() == u"7"_s);
-        // The text routine centres in 70 % of the cell, the number routine in 80 %.
-        QVERIFY(TextEinruecken(u"7"_s, 200, font).size() < wide.size());
-    }
-
     void helpOpensTheTopicOrTheContents()
     {
         HelpWindow *help = HelpWindow::instance();

@@ -6,6 +6,7 @@
 #include "common/GermanFormat.h"
 #include "draws/DrawEntry.h"
 #include "draws/DrawHistory.h"
+#include "draws/HistoryCsv.h"
 #include "gui/analysis/DrawListModel.h"
 #include "gui/analysis/TFAnalyse.h"
 #include "gui/analysis/TFStatistik1.h"
@@ -421,6 +422,53 @@ private Q_SLOTS:
         QCOMPARE(tips->historyModel()->rowCount(), 4);
         for (QComboBox *box : {child<QComboBox>(u"ComboBox1"_s), child<QComboBox>(u"Combo2"_s)})
             QCOMPARE(box->currentText(), saved);
+    }
+
+    // The history goes out as text and comes back in only when every line
+    // is good and the player says yes; the date lists then follow.
+    void drawsGoOutAsTextAndComeBackAfterACheckAndAQuestion()
+    {
+        writeHistory(3);
+        openWindow();
+        using Kind = test::ScriptedDialogs::Message::Kind;
+        test::ScriptedDialogs &dialogs = m_env->dialogs;
+
+        const QString exported = m_env->folder.file(u"draws.csv"_s);
+        dialogs.nextFileNames({m_env->folder.file(u"draws"_s)});
+        child<QAction>(u"ActionExportDraws"_s)->trigger();
+        QCOMPARE(test::readBytes(exported), formatDrawCsv(decodeDraws(test::readBytes(historyPath()))).toUtf8());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].text.startsWith(u"3 Ziehungen nach"_s));
+
+        std::vector<TGewZahlen> longer;
+        for (int d = 0; d < 5; ++d)
+            longer.push_back(steppedDraw(d));
+        const QString good = m_env->folder.file(u"good.csv"_s);
+        QVERIFY(test::writeBytes(good, formatDrawCsv(longer).toUtf8()));
+        const QString bad = m_env->folder.file(u"bad.csv"_s);
+        QVERIFY(test::writeBytes(bad, formatDrawCsv(longer).toUtf8() + "07.01.2022;1;2;3\n"));
+
+        dialogs.messages.clear();
+        dialogs.nextFileNames({bad});
+        child<QAction>(u"ActionImportDraws"_s)->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].kind, Kind::Error);
+        QVERIFY2(dialogs.messages[0].text.contains(u"5 Ziehungen gelesen, dann:\nZeile 7: "_s),
+                 qPrintable(dialogs.messages[0].text));
+        QCOMPARE(recordsInFile(), 3);
+
+        for (UserDialogs::Answer answer : {UserDialogs::Answer::No, UserDialogs::Answer::Yes}) {
+            dialogs.messages.clear();
+            dialogs.nextFileNames({good});
+            dialogs.nextAnswer(answer);
+            child<QAction>(u"ActionImportDraws"_s)->trigger();
+            QCOMPARE(dialogs.messages.first().kind, Kind::Question);
+            QVERIFY(dialogs.messages.first().text.contains(u"5 Ziehungen gelesen, vom 03.01.2022 bis zum 07.01.2022"_s));
+        }
+        QCOMPARE(recordsInFile(), 5);
+        QCOMPARE(dialogs.messages.last().text, u"5 Ziehungen übernommen."_s);
+        for (QComboBox *box : {child<QComboBox>(u"ComboBox1"_s), child<QComboBox>(u"Combo2"_s)})
+            QCOMPARE(box->count(), 5);
     }
 
     void emptyDataFolderStartsAndDatesNewDrawToday()
