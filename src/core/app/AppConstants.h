@@ -41,6 +41,9 @@ enum class WindowTitle {
     Optionen,
     Kal,
     NueberK,
+    Gewinnchancen,
+    Bilanz,
+    Rueckblick,
     Info,
 };
 
