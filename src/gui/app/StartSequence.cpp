@@ -1,9 +1,11 @@
 #include "gui/app/StartSequence.h"
 
 #include "app/AppConstants.h"
+#include "app/AppState.h"
 #include "app/Folders.h"
 #include "common/Messages.h"
 #include "gui/analysis/TFAnalyse.h"
+#include "gui/analysis/TFRueckblick.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/analysis/TFTippcenter.h"
 #include "gui/app/InstanceChannel.h"
@@ -13,6 +15,8 @@
 #include "gui/common/WindowRouter.h"
 #include "gui/draws/DrawWindows.h"
 #include "gui/evaluation/TFAuswertung.h"
+#include "gui/evaluation/TFBilanz.h"
+#include "gui/evaluation/TFGewinnchancen.h"
 #include "gui/printing/TFDruck.h"
 #include "gui/results/TFGewinnzahlen.h"
 #include "gui/results/TFUpdate.h"
@@ -67,6 +71,9 @@ void registerWindows()
     registerNueberKWindow();
     registerCalendarWindow();
     registerInfoWindow();
+    registerGewinnchancenWindow();
+    registerBilanzWindow(appState().drawStore);
+    registerRueckblickWindow(appState().drawStore);
 }
 
 StartedWindows startApplication(int fadeStepMs)
