@@ -60,9 +60,13 @@ BalanceChart::BalanceChart(const QString &name, QWidget *parent)
     m_dates->setTickCount(6);
     chart->addAxis(m_dates, Qt::AlignBottom);
     m_euro = new QValueAxis(chart);
-    m_euro->setTitleText(u"Saldo in €"_s);
     m_euro->setLabelFormat(u"%.0f"_s);
+    m_euro->setTitleText(u"Saldo in €"_s);
     chart->addAxis(m_euro, Qt::AlignLeft);
+    // The room the chart gives the labels is measured for those of the
+    // first range; labels of a later, wider range would be cut to "...".
+    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_dates), static_cast<QAbstractAxis *>(m_euro)})
+        axis->setTruncateLabels(false);
     for (QLineSeries *series : {m_line, m_comparison}) {
         series->attachAxis(m_dates);
         series->attachAxis(m_euro);
@@ -87,6 +91,8 @@ void BalanceChart::showLines(const std::vector<double> &dates, const QString &li
     const auto [first, last] = std::minmax_element(dates.begin(), dates.end());
     const double pad = *first == *last ? 1.0 : 0.0;
     m_dates->setRange(timeOf(*first - pad), timeOf(*last + pad));
+    // No day twice on the axis.
+    m_dates->setTickCount(std::clamp(int(*last - *first + 2 * pad) + 1, 2, 6));
     double low = 0.0;
     double high = 0.0;
     for (const std::vector<double> *values : {&lineEuro, &comparisonEuro})
@@ -95,17 +101,29 @@ void BalanceChart::showLines(const std::vector<double> &dates, const QString &li
             high = std::max(high, v);
         }
     const double margin = std::max(1.0, (high - low) * 0.05);
-    m_euro->setRange(low - margin, high + margin);
+    showEuroAxis(low - margin, high + margin);
+    showAxes(true);
+}
+
+void BalanceChart::showEuroAxis(double low, double high)
+{
+    m_euro->setRange(low, high);
     m_euro->applyNiceNumbers();
-    chart()->legend()->setVisible(true);
+}
+
+void BalanceChart::showAxes(bool shown)
+{
+    m_dates->setVisible(shown);
+    m_euro->setVisible(shown);
+    chart()->legend()->setVisible(shown);
 }
 
 void BalanceChart::clearLines()
 {
     m_line->clear();
     m_comparison->clear();
-    m_euro->setRange(-1, 1);
-    chart()->legend()->setVisible(false);
+    showEuroAxis(-1, 1);
+    showAxes(false);
 }
 
 } // namespace vx

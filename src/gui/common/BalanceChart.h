@@ -29,6 +29,9 @@ public:
     QLineSeries *comparison() const { return m_comparison; }
 
 private:
+    void showEuroAxis(double low, double high);
+    void showAxes(bool shown);
+
     QLineSeries *m_line = nullptr;
     QLineSeries *m_comparison = nullptr;
     QDateTimeAxis *m_dates = nullptr;

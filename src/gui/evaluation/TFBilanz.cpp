@@ -192,7 +192,7 @@ QWidget *TFBilanz::createLeftPanel()
     setGridColumnWidth(m_totalsGrid, BalanceTotalsModel::CaptionColumn, 70, u"Tatsächlich"_s);
     for (int c = BalanceTotalsModel::StakeColumn; c <= BalanceTotalsModel::BalanceColumn; ++c)
         setGridColumnWidth(m_totalsGrid, c, 70, u"-100.000,00"_s);
-    setGridColumnWidth(m_totalsGrid, BalanceTotalsModel::ReturnColumn, 60, u"100,00 %"_s);
+    setGridColumnWidth(m_totalsGrid, BalanceTotalsModel::ReturnColumn, 60, u"100.000,00 %"_s);
     m_totalsGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_totalsGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_totalsGrid->setFixedSize(m_totalsGrid->horizontalHeader()->length() + 2 * m_totalsGrid->frameWidth(),

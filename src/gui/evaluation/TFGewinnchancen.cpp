@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QToolBar>
@@ -100,7 +101,13 @@ TFGewinnchancen::TFGewinnchancen(QWidget *parent)
 
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
-    resize(qMax(grids->sizeHint().width() + 40, 900), 720);
+    // Three grids side by side, each in its box, measured once they hold their rows.
+    int gridWidth = 0;
+    for (const QTableView *view : grids->findChildren<QTableView *>())
+        gridWidth = qMax(gridWidth, view->width());
+    resize(kGridColumns * (gridWidth + 3 * gridLayout->spacing()) + scroll->verticalScrollBar()->sizeHint().width()
+               + 40,
+           760);
     setWindowTitle(vx::windowTitle(WindowTitle::Gewinnchancen));
 }
 
