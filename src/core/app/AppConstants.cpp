@@ -81,6 +81,9 @@ QString titleSuffix(WindowTitle window)
     case WindowTitle::Optionen: return u"- Programmeinstellungen"_s;
     case WindowTitle::Kal: return u"- Kalender"_s;
     case WindowTitle::NueberK: return u"- n über k"_s;
+    case WindowTitle::Gewinnchancen: return u"- Gewinnchancen"_s;
+    case WindowTitle::Bilanz: return u"- Bilanz"_s;
+    case WindowTitle::Rueckblick: return u"- Rückblick"_s;
     case WindowTitle::Info: return u"- Programm-Info"_s;
     }
     return {};

@@ -43,6 +43,9 @@ enum class WindowTitle {
     Optionen,
     Kal,
     NueberK,
+    Gewinnchancen,
+    Bilanz,
+    Rueckblick,
     Info,
 };
 

@@ -113,6 +113,13 @@ bool playsPlus5WithNumber(const TSchein &ticket)
         && std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+Fraction BalanceResult::expectedBalanceAfterCents(qint64 drawsDone) const
+{
+    if (draws.empty())
+        return {};
+    return expectedBalanceCents() * Fraction(drawsDone, qint64(draws.size()));
+}
+
 std::optional<Fraction> BalanceResult::returnPercent() const
 {
     return percentOf(Fraction(winningsCents), stakeCents);

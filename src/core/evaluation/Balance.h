@@ -63,6 +63,9 @@ struct BalanceResult
     // The stakes are the same whatever is drawn.
     qint64 expectedStakeCents() const { return stakeCents; }
     Fraction expectedBalanceCents() const { return expectedWinningsCents - Fraction(stakeCents); }
+    // The expected running balance after the first `drawsDone` draws of the
+    // period: every draw is expected to add the same.
+    Fraction expectedBalanceAfterCents(qint64 drawsDone) const;
     // Winnings in percent of the stakes; nullopt without stakes.
     std::optional<Fraction> returnPercent() const;
     std::optional<Fraction> expectedReturnPercent() const;

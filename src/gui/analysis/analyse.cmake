@@ -6,3 +6,8 @@ target_sources(varnaplex_gui PRIVATE
     ${dir}/AnalyseRankingModel.h ${dir}/AnalyseRankingModel.cpp
     ${dir}/TFAnalyse.h ${dir}/TFAnalyse.cpp
 )
+# The look back at a way of forming tips.
+target_sources(varnaplex_gui PRIVATE
+    ${dir}/LookBackSpreadModel.h ${dir}/LookBackSpreadModel.cpp
+    ${dir}/TFRueckblick.h ${dir}/TFRueckblick.cpp
+)

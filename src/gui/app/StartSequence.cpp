@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "gui/analysis/TFAnalyse.h"
 #include "gui/analysis/StatisticsWindows.h"
+#include "gui/analysis/TFRueckblick.h"
 #include "gui/analysis/TFTippcenter.h"
 #include "gui/app/InstanceChannel.h"
 #include "gui/app/StarterData.h"
@@ -15,6 +16,8 @@
 #include "gui/common/WindowRouter.h"
 #include "gui/draws/DrawWindows.h"
 #include "gui/evaluation/TFAuswertung.h"
+#include "gui/evaluation/TFBilanz.h"
+#include "gui/evaluation/TFGewinnchancen.h"
 #include "gui/printing/TFDruck.h"
 #include "gui/results/TFGewinnzahlen.h"
 #include "gui/results/TFQlinks.h"
@@ -71,6 +74,9 @@ void registerWindows(UpdateService &updates)
     registerNueberKWindow();
     registerCalendarWindow();
     registerInfoWindow();
+    registerGewinnchancenWindow();
+    registerBilanzWindow(appState().drawStore);
+    registerRueckblickWindow(appState().drawStore);
 }
 
 void startUpdateCheck(UpdateService &updates)

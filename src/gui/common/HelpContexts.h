@@ -26,10 +26,14 @@ inline constexpr int WinningNumbers = 1017;
 inline constexpr int SlipLayout = 1150;      // the print window
 inline constexpr int SlipCoordinates = 1160; // auto-fill and the coordinate window
 inline constexpr int SlipNumber = 1180;      // the slip number
+inline constexpr int Chances = 1200;
+inline constexpr int Balance = 1201;
+inline constexpr int LookBack = 1202;
 
 // Every context number the windows use: each has a German topic.
 inline constexpr std::array kAll
-    = {Contents, MainWindow, TicketEntry,  TipGenerator,   TipGeneratorUsage, Chart,           Statistics,
-       Analysis, Snapshot,   HistoryViews, WinningNumbers, SlipLayout,        SlipCoordinates, SlipNumber};
+    = {Contents,        MainWindow, TicketEntry, TipGenerator, TipGeneratorUsage, Chart,
+       Statistics,      Analysis,   Snapshot,    HistoryViews, WinningNumbers,    SlipLayout,
+       SlipCoordinates, SlipNumber, Chances,     Balance,      LookBack};
 
 } // namespace vx::helpcontext

@@ -76,6 +76,8 @@ QAction *addRouteButton(QToolBar *toolbar, RouteButton button, const QString &na
         {u"BMuster2", u"varnaplex-pattern", u"Gewinnzahlen- und Endzahlen-Muster", WindowId::Detail2},
         {u"BMuster1", u"varnaplex-repeaters", u"Wiederholer-Markierung", WindowId::Detail1},
         {u"BUpdate", u"system-software-update", u"Online-Aktualisierung", WindowId::Update},
+        {u"BBilanz", u"office-chart-line", u"Bilanz der Spielscheine", WindowId::Bilanz},
+        {u"BGewinnchancen", u"varnaplex-chances", u"Gewinnchancen und Gewinnerwartung", WindowId::Gewinnchancen},
     };
     const Entry &e = kButtons[int(button)];
     const QString buttonName = name.isEmpty() ? QString::fromUtf16(e.name) : name;
@@ -162,6 +164,8 @@ QMenu *addToolsMenu(QMainWindow *window)
     routeTo(tools->addAction(u"&Kalender"_s), WindowId::Kal);
     routeTo(tools->addAction(u"&n über k"_s), WindowId::NueberK);
     startsCalculator(tools->addAction(u"&Taschenrechner"_s), window);
+    tools->addSeparator();
+    routeTo(tools->addAction(u"&Gewinnchancen"_s), WindowId::Gewinnchancen);
     return tools;
 }
 

@@ -33,7 +33,19 @@ inline constexpr char kCalculatorProperty[] = "vxCalculator";
 QAction *routeTo(QAction *action, WindowId window);
 // The picture buttons that open another window: the same name, picture,
 // hint and target in every toolbar.
-enum class RouteButton { Eingabe, Copy, Druck, Statistik, Tippcenter, SysTest, Muster2, Muster1, Update };
+enum class RouteButton {
+    Eingabe,
+    Copy,
+    Druck,
+    Statistik,
+    Tippcenter,
+    SysTest,
+    Muster2,
+    Muster1,
+    Update,
+    Bilanz,
+    Gewinnchancen,
+};
 // A name other than the usual one where a window's bar calls it otherwise.
 QAction *addRouteButton(QToolBar *toolbar, RouteButton button, const QString &name = {});
 void addRouteButtons(QToolBar *toolbar, std::initializer_list<RouteButton> buttons);
@@ -56,7 +68,7 @@ void addToolbarSpacer(QToolBar *toolbar);
 // options, then the help at the right end (the button helpButton).
 void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpContext,
                             const QString &helpButton = QStringLiteral("BitBtn2"));
-// "T&ools": calendar, n over k and the system's calculator.
+// "T&ools": calendar, n over k, the system's calculator and the chances.
 QMenu *addToolsMenu(QMainWindow *window);
 // "E&xtras": the options window.
 QMenu *addExtrasMenu(QMainWindow *window);

@@ -30,6 +30,9 @@ enum class WindowId {
     Qlinks,
     Abbild,
     Info,
+    Gewinnchancen,
+    Bilanz,
+    Rueckblick,
 };
 
 class WindowRouter

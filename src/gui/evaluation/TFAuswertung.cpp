@@ -152,8 +152,8 @@ void TFAuswertung::createMenuAndToolbar()
             this, &TFAuswertung::BOpen1Click);
     addRouteButtons(bar,
                     {RouteButton::Eingabe, RouteButton::Copy, RouteButton::Druck, RouteButton::Statistik,
-                     RouteButton::Tippcenter, RouteButton::SysTest, RouteButton::Muster2, RouteButton::Muster1,
-                     RouteButton::Update});
+                     RouteButton::Tippcenter, RouteButton::SysTest, RouteButton::Bilanz, RouteButton::Muster2,
+                     RouteButton::Muster1, RouteButton::Update});
     addToolsAndHelpButtons(bar, this, kHelpContext);
 
     QMenuBar *menus = menuBar();
@@ -175,6 +175,8 @@ void TFAuswertung::createMenuAndToolbar()
     QMenu *analyse = menus->addMenu(u"&Analyse"_s);
     routeTo(analyse->addAction(u"Gewinnreihen-Statisti&k"_s), WindowId::Statistik1);
     routeTo(analyse->addAction(u"Tippreihen-&Analyse"_s), WindowId::Analyse);
+    routeTo(analyse->addAction(u"&Bilanz"_s), WindowId::Bilanz);
+    routeTo(analyse->addAction(u"&Rückblick"_s), WindowId::Rueckblick);
     QMenu *update = menus->addMenu(u"A&ktualisierung"_s);
     routeTo(update->addAction(u"&Allgemeine Aktualisierungsprüfung"_s), WindowId::Update);
     addToolsMenu(this);

@@ -77,6 +77,10 @@ TEST(Balance, HandBuiltDrawsAndTickets)
     // type 4 90668/183379; Plus 5 73/200 euro. Together 390660601/110027400 euro.
     EXPECT_EQ(r.expectedWinningsCents, Fraction(390660601, 110027400) * 300);
     EXPECT_EQ(r.expectedBalanceCents(), Fraction(390660601, 110027400) * 300 - 2325);
+    // The expected line of the chart grows by the same each draw.
+    EXPECT_EQ(r.expectedBalanceAfterCents(0), Fraction(0));
+    EXPECT_EQ(r.expectedBalanceAfterCents(1), Fraction(390660601, 110027400) * 100 - 775);
+    EXPECT_EQ(r.expectedBalanceAfterCents(3), r.expectedBalanceCents());
     EXPECT_EQ(r.returnPercent(), Fraction(505900 * 100, 2325));
 
     ASSERT_EQ(r.hits.size(), 3u);

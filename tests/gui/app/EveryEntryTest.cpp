@@ -25,10 +25,11 @@ namespace {
 
 // Every window of the program, in the order of the start.
 constexpr WindowId kWindows[] = {
-    WindowId::Auswertung, WindowId::Optionen,     WindowId::Chart1,  WindowId::NueberK, WindowId::Kal,
-    WindowId::Update,     WindowId::Gewinnzahlen, WindowId::Qlinks,  WindowId::Copy,    WindowId::Abbild,
-    WindowId::Detail2,    WindowId::Detail1,      WindowId::Eingabe, WindowId::Druck,   WindowId::Statistik1,
-    WindowId::Tippcenter, WindowId::Analyse,      WindowId::Info,
+    WindowId::Auswertung, WindowId::Optionen,     WindowId::Chart1,  WindowId::NueberK,       WindowId::Kal,
+    WindowId::Update,     WindowId::Gewinnzahlen, WindowId::Qlinks,  WindowId::Copy,          WindowId::Abbild,
+    WindowId::Detail2,    WindowId::Detail1,      WindowId::Eingabe, WindowId::Druck,         WindowId::Statistik1,
+    WindowId::Tippcenter, WindowId::Analyse,      WindowId::Info,    WindowId::Gewinnchancen, WindowId::Bilanz,
+    WindowId::Rueckblick,
 };
 
 struct Entry
@@ -108,8 +109,10 @@ private Q_SLOTS:
     void onlyTheEntriesWithoutAJobAreDisabled()
     {
         // A window's entry for itself, and entries without a job there: kept for
-        // the familiar menus, disabled.
+        // the familiar menus, disabled. The balance's export waits for a balance.
         const std::set<QString> withoutAJob = {
+            u"TFBilanz/BExport"_s,
+            u"TFBilanz/ActionExportCsv"_s,
             u"TFTippcenter/&Gewinnauswertung"_s,
             u"TFEingabe/&Eingabe"_s,
             u"TFStatistik1/Spielschein-Datei ö&ffnen..."_s,
@@ -149,6 +152,11 @@ private Q_SLOTS:
             {u"Gewinnreihen-Statisti&k"_s, WindowId::Statistik1},
             {u"Tippreihen-&Analyse"_s, WindowId::Analyse},
             {u"&Neuer Spielschein"_s, WindowId::Eingabe},
+            {u"BBilanz"_s, WindowId::Bilanz},
+            {u"BGewinnchancen"_s, WindowId::Gewinnchancen},
+            {u"&Gewinnchancen"_s, WindowId::Gewinnchancen},
+            {u"&Bilanz"_s, WindowId::Bilanz},
+            {u"&Rückblick"_s, WindowId::Rueckblick},
         };
         int checked = 0;
         for (const Entry &e : m_entries) {

@@ -24,7 +24,7 @@ private Q_SLOTS:
         QMainWindow window;
         QToolBar *bar = addWindowToolbar(&window);
         addCloseButton(bar, &window);
-        for (int b = int(RouteButton::Eingabe); b <= int(RouteButton::Update); ++b)
+        for (int b = int(RouteButton::Eingabe); b <= int(RouteButton::Gewinnchancen); ++b)
             addRouteButton(bar, RouteButton(b));
         addToolsAndHelpButtons(bar, &window, 1001);
         int buttons = 0;
@@ -34,7 +34,7 @@ private Q_SLOTS:
             ++buttons;
             QVERIFY2(!action->icon().pixmap(32, 32).isNull(), qPrintable(action->objectName()));
         }
-        QCOMPARE(buttons, 15);
+        QCOMPARE(buttons, 17);
         QVERIFY(!picture(u"varnaplex"_s).pixmap(64, 64).isNull());
     }
 
