@@ -8,6 +8,7 @@
 #include "gui/evaluation/BalanceModels.h"
 #include "gui/evaluation/TFAuswertung.h"
 #include "gui/evaluation/TFBilanz.h"
+#include "gui/support/MainWindow.h"
 #include "gui/support/WindowTestEnvironment.h"
 #include "support/DrawFixtures.h"
 #include "support/TicketFixtures.h"
@@ -286,7 +287,8 @@ private Q_SLOTS:
     {
         m_window.reset();
         registerBilanzWindow(appState().drawStore);
-        TFAuswertung main;
+        std::unique_ptr<TFAuswertung> window(test::newMainWindow());
+        TFAuswertung &main = *window;
         QAction *entry = nullptr;
         for (QAction *top : main.menuBar()->actions())
             if (top->text() == u"&Analyse"_s)
