@@ -8,7 +8,7 @@
 //   (about 130,000 rows);
 // - how long closing the window takes in the middle of a ranking.
 
-#include "app/AppState.h"
+#include "support/BenchStores.h"
 #include "gui/analysis/AnalyseRankingModel.h"
 #include "gui/analysis/AnalyseSearchModel.h"
 #include "gui/analysis/TFAnalyse.h"
@@ -34,9 +34,7 @@ namespace {
 
 std::unique_ptr<TFAnalyse> openWindow(int rankingSize)
 {
-    resetAppState();
-    appState().history.draws = bench::syntheticDraws();
-    auto window = std::make_unique<TFAnalyse>();
+    auto window = std::make_unique<TFAnalyse>(bench::benchStores().draws);
     window->show();
     window->findChild<QComboBox *>(u"ComboKombi"_s)->setCurrentIndex(rankingSize - 2);
     QApplication::processEvents();

@@ -3,7 +3,7 @@
 // one after another for the whole history (target under 300 ms for the
 // three).
 
-#include "app/AppState.h"
+#include "support/BenchStores.h"
 #include "draws/DrawHistory.h"
 #include "gui/analysis/StatisticsWindows.h"
 #include "gui/analysis/TFStatistik1.h"
@@ -25,9 +25,7 @@ namespace {
 
 void loadHistory()
 {
-    resetAppState();
-    appState().history.draws = bench::syntheticDraws();
-    registerStatisticsWindows();
+    registerStatisticsWindows(bench::benchStores());
 }
 
 void BM_OpenStatistics(benchmark::State &state)
@@ -38,7 +36,7 @@ void BM_OpenStatistics(benchmark::State &state)
         QApplication::processEvents();
         state.PauseTiming();
         WindowRouter::instance().clear();
-        registerStatisticsWindows();
+        registerStatisticsWindows(bench::benchStores());
         state.ResumeTiming();
         benchmark::DoNotOptimize(window);
     }

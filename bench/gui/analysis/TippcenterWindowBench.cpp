@@ -3,7 +3,7 @@
 // click on "Tipps generieren" forming six tips of type 10 from the whole
 // history, each of another method.
 
-#include "app/AppState.h"
+#include "support/BenchStores.h"
 #include "gui/analysis/TFTippcenter.h"
 #include "gui/common/WindowRouter.h"
 #include "support/GuiBenchmarkMain.h"
@@ -23,9 +23,7 @@ namespace {
 
 void loadHistory()
 {
-    resetAppState();
-    appState().history.draws = bench::syntheticDraws();
-    registerTippcenterWindow();
+    registerTippcenterWindow(bench::benchStores());
 }
 
 void BM_OpenTippcenter(benchmark::State &state)
@@ -36,7 +34,7 @@ void BM_OpenTippcenter(benchmark::State &state)
         QApplication::processEvents();
         state.PauseTiming();
         WindowRouter::instance().clear();
-        registerTippcenterWindow();
+        registerTippcenterWindow(bench::benchStores());
         state.ResumeTiming();
         benchmark::DoNotOptimize(window);
     }

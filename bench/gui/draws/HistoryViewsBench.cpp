@@ -5,7 +5,7 @@
 // - painting the visible pattern grid, at the top and at the bottom;
 // - a snapshot of the pattern grid (picture and mark) and its JPEG.
 
-#include "app/AppState.h"
+#include "support/BenchStores.h"
 #include "draws/LiveDrawPatterns.h"
 #include "gui/draws/MarkingGridModel.h"
 #include "gui/draws/PatternGridModel.h"
@@ -31,10 +31,7 @@ constexpr int kScreenRows = 40;
 // The store of the views, holding the synthetic history.
 const DrawHistoryStore &benchStore()
 {
-    DrawHistory &history = appState().history;
-    if (history.size() != bench::kBenchDraws)
-        history.draws = bench::syntheticDraws();
-    return appState().drawStore;
+    return bench::benchStores().draws;
 }
 
 // Asks every role the grid's delegate and view ask for each visible cell.

@@ -3,7 +3,7 @@
 // evaluation of a six-field ticket over every draw up to the painted
 // result tab (target under 200 ms). Runs offscreen.
 
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "draws/DrawHistory.h"
 #include "draws/DrawHistoryStore.h"
@@ -47,10 +47,8 @@ void BM_MainWindowUntilVisible(benchmark::State &state)
 {
     Fixture fixture;
     for (auto _ : state) {
-        resetAppState();
-        TicketSession tickets;
-        DrawHistoryStore draws;
-        auto window = std::make_unique<TFAuswertung>(tickets, draws);
+        AppStores stores;
+        auto window = std::make_unique<TFAuswertung>(stores);
         window->show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(window.get());
@@ -64,10 +62,8 @@ BENCHMARK(BM_MainWindowUntilVisible)->Unit(benchmark::kMillisecond)->UseRealTime
 void BM_EvaluateSixFieldsAndShow(benchmark::State &state)
 {
     Fixture fixture;
-    resetAppState();
-    TicketSession tickets;
-    DrawHistoryStore draws;
-    TFAuswertung window(tickets, draws);
+    AppStores stores;
+    TFAuswertung window(stores);
     window.show();
     window.SpielscheinOeffnen(fixture.ticketPath);
     window.findChild<QCheckBox *>(u"CBbis"_s)->setChecked(true);

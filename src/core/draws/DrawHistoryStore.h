@@ -71,10 +71,6 @@ Q_SIGNALS:
     void historyReplaced();
 
 private:
-    // The shared state hands the history to the code that has not moved
-    // onto the store yet.
-    friend struct AppState;
-
     QString m_path;
     DrawHistory m_history;
     std::optional<TGewZahlen> m_pending;

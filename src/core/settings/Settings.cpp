@@ -150,4 +150,10 @@ bool Settings::keyWritten(bool written)
     return written;
 }
 
+qint64 Settings::plus5StakeCents() const
+{
+    const int cents = read(settingskeys::Plus5EinsatzCent);
+    return cents >= 0 && cents <= 100'000'000 ? cents : settingskeys::Plus5EinsatzCent.defaultValue;
+}
+
 } // namespace vx

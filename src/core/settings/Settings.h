@@ -100,6 +100,10 @@ public:
     bool write(const IniIntKey &key, int value, QString *errorString = nullptr);
     bool write(const IniStringKey &key, const QString &value, QString *errorString = nullptr);
 
+    // The Plus 5 stake per draw the balance counts, in cents: the stored
+    // one when it is 0 .. 1.000.000 €, else 75.
+    qint64 plus5StakeCents() const;
+
 Q_SIGNALS:
     void changed(vx::Settings::Changes what);
     // A ticket file was added to the record; openNow: open it now as well.

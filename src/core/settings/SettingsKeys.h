@@ -50,6 +50,10 @@ inline constexpr QStringView Update = u"Update";
 // The update server's base address in place of the program's own.
 inline constexpr IniStringKey Basisadresse{Update, u"Basisadresse"};
 
+// The balance's Plus 5 stake per draw, in cents; set in the options window.
+inline constexpr QStringView Bilanz = u"Bilanz";
+inline constexpr IniIntKey Plus5EinsatzCent{Bilanz, u"Plus5EinsatzCent", 75};
+
 } // namespace settingskeys
 
 } // namespace vx

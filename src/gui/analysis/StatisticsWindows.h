@@ -2,9 +2,11 @@
 
 namespace vx {
 
+struct AppStores;
+
 // Registers the statistics window (created on first request) and the chart
 // window (created at start) with the window router; the chart shows what
 // the statistics window asks it to.
-void registerStatisticsWindows();
+void registerStatisticsWindows(AppStores &stores);
 
 } // namespace vx

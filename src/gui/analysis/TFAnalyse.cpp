@@ -4,7 +4,7 @@
 #include "analysis/CombinationIndex.h"
 #include "analysis/CombinationSearch.h"
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "common/GermanFormat.h"
 #include "common/Messages.h"
 #include "draws/DrawDateListModel.h"
@@ -85,8 +85,9 @@ QTableView *grid(const QString &name, QAbstractItemModel *model, std::initialize
 
 } // namespace
 
-TFAnalyse::TFAnalyse(QWidget *parent)
+TFAnalyse::TFAnalyse(const DrawHistoryStore &draws, QWidget *parent)
     : QMainWindow(parent)
+    , m_draws(draws)
     , m_searchModel(new AnalyseSearchModel(this))
     , m_topsModel(new AnalyseRankingModel(this))
     , m_flopsModel(new AnalyseRankingModel(this))
@@ -119,9 +120,9 @@ TFAnalyse::TFAnalyse(QWidget *parent)
     });
     connect(m_rankingRun, &BackgroundRun::ended, this,
             [this](bool completed) { Q_EMIT rankingEnded(completed && m_rankingCompleted); });
-    connect(&appState().drawStore, &DrawHistoryStore::drawsAppended, this, &TFAnalyse::drawDateAppended);
+    connect(&m_draws, &DrawHistoryStore::drawsAppended, this, &TFAnalyse::drawDateAppended);
     // A loaded history: the period runs from the oldest to the newest draw again.
-    connect(&appState().drawStore, &DrawHistoryStore::historyReplaced, this, [this] { choosePeriod(0); });
+    connect(&m_draws, &DrawHistoryStore::historyReplaced, this, [this] { choosePeriod(0); });
 
     const QSize hint = sizeHint();
     resize(qMax(left->width() + 606, hint.width()), qMax(600 + menuBar()->sizeHint().height(), hint.height()));
@@ -344,7 +345,7 @@ QWidget *TFAnalyse::createRankingControls()
 
 void TFAnalyse::showPeriodDates()
 {
-    DrawHistoryStore &store = appState().drawStore;
+    const DrawHistoryStore &store = m_draws;
     const QSignalBlocker block1(m_fromDate);
     const QSignalBlocker block2(m_toDate);
     // A period holds two draws at least: it cannot start with the newest.
@@ -398,7 +399,7 @@ void TFAnalyse::BSucheClick()
     request.size = m_comboAuswahl->currentIndex() + kMinSearchSize;
     request.start = m_start;
     request.end = m_end;
-    const std::vector<TGewZahlen> &draws = appState().history.draws;
+    const std::vector<TGewZahlen> &draws = m_draws.draws();
 
     const SearchRefusal refusal = checkSearchRequest(request, int(draws.size()));
     if (refusal == SearchRefusal::Period) {
@@ -487,7 +488,7 @@ void TFAnalyse::BStartClick()
         abortRanking();
         return;
     }
-    const std::vector<TGewZahlen> &draws = appState().history.draws;
+    const std::vector<TGewZahlen> &draws = m_draws.draws();
     if (draws.empty())
         return;
     if (m_comboKombi->currentIndex() < 0) {
@@ -561,10 +562,10 @@ void TFAnalyse::rankingFinished(const RankingResult &result)
     setRankingStatus(RankingStatus::Finished);
 }
 
-void registerAnalyseWindow()
+void registerAnalyseWindow(AppStores &stores)
 {
     WindowRouter::instance().registerWindow(WindowId::Analyse, u"TFAnalyse"_s, WindowRouter::Mode::OpenOrRestore,
-                                            [] { return new TFAnalyse; });
+                                            [&stores] { return new TFAnalyse(stores.draws); });
 }
 
 } // namespace vx

@@ -22,6 +22,8 @@ class AnalyseNumberField;
 class AnalyseRankingModel;
 class BackgroundRun;
 class AnalyseSearchModel;
+class DrawHistoryStore;
+struct AppStores;
 
 // The analysis window: the search of the draw history for chosen numbers
 // or their combinations (left and upper right), and the ranking of the
@@ -30,7 +32,7 @@ class TFAnalyse : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TFAnalyse(QWidget *parent = nullptr);
+    explicit TFAnalyse(const DrawHistoryStore &draws, QWidget *parent = nullptr);
     ~TFAnalyse() override;
 
     // Search.
@@ -93,6 +95,7 @@ private:
     QLabel *m_pOben = nullptr;
     QTableView *m_g1 = nullptr;
     QLabel *m_pErgebnis = nullptr;
+    const DrawHistoryStore &m_draws;
     AnalyseSearchModel *m_searchModel = nullptr;
     int m_start = 0;
     int m_end = -1;
@@ -116,6 +119,6 @@ private:
 };
 
 // Makes the window known to the toolbars and menus of the other windows.
-void registerAnalyseWindow();
+void registerAnalyseWindow(AppStores &stores);
 
 } // namespace vx

@@ -1,6 +1,7 @@
 #include "gui/analysis/TFRueckblick.h"
 
 #include "app/AppConstants.h"
+#include "app/AppStores.h"
 #include "common/GermanFormat.h"
 #include "common/Messages.h"
 #include "draws/DrawDateListModel.h"
@@ -321,10 +322,10 @@ void TFRueckblick::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-void registerRueckblickWindow(DrawHistoryStore &store)
+void registerRueckblickWindow(AppStores &stores)
 {
     WindowRouter::instance().registerWindow(WindowId::Rueckblick, u"TFRueckblick"_s, WindowRouter::Mode::OpenOrRestore,
-                                            [&store] { return new TFRueckblick(store); });
+                                            [&stores] { return new TFRueckblick(stores.draws); });
 }
 
 } // namespace vx

@@ -17,6 +17,7 @@ namespace vx {
 class BackgroundRun;
 class BalanceChart;
 class DrawHistoryStore;
+struct AppStores;
 class LookBackSpreadModel;
 
 // "Rückblick": how one of the tip generator's ways of forming tips would
@@ -81,6 +82,6 @@ private:
 };
 
 // Makes the window known to the toolbars and menus of the other windows.
-void registerRueckblickWindow(DrawHistoryStore &store);
+void registerRueckblickWindow(AppStores &stores);
 
 } // namespace vx

@@ -3,7 +3,7 @@
 
 #include "analysis/CombinationSearch.h"
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "common/Messages.h"
 #include "draws/DrawDateListModel.h"
 #include "draws/DrawHistory.h"
@@ -80,8 +80,9 @@ QLabel *sunkenPanel(const QString &name, QWidget *parent)
 
 } // namespace
 
-TFTippcenter::TFTippcenter(Settings &settings, QWidget *parent)
+TFTippcenter::TFTippcenter(Settings &settings, const DrawHistoryStore &draws, QWidget *parent)
     : QMainWindow(parent)
+    , m_draws(draws)
     , m_generator(clockSeededRandomIndex())
     , m_frequencyModel(new StatisticsGridModel(this))
     , m_historyModel(new DrawListModel(this))
@@ -117,7 +118,7 @@ TFTippcenter::TFTippcenter(Settings &settings, QWidget *parent)
     if (m_end >= 0)
         showFrequencies(0, m_end);
 
-    connect(&appState().drawStore, &DrawHistoryStore::drawsAppended, this, &TFTippcenter::drawsAppended);
+    connect(&m_draws, &DrawHistoryStore::drawsAppended, this, &TFTippcenter::drawsAppended);
     auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
 
@@ -337,14 +338,14 @@ QGroupBox *TFTippcenter::createHistoryGroup()
 
 void TFTippcenter::fillPeriodLists()
 {
-    showPeriodDates(m_fromDate, m_toDate, new DrawDateListModel(&appState().drawStore, this));
+    showPeriodDates(m_fromDate, m_toDate, new DrawDateListModel(&m_draws, this));
     m_start = 0;
     m_end = m_toDate->currentIndex();
 }
 
 void TFTippcenter::showHistory()
 {
-    m_historyModel->setDraws(appState().history.draws);
+    m_historyModel->setDraws(m_draws.draws());
     m_gr5->setTitle(historyCaptionText(m_historyModel->draws()));
     m_g1->scrollToBottom(); // the newest draws
 }
@@ -363,7 +364,7 @@ void TFTippcenter::showFrequencies(int start, int end)
     NumberStatistics statistics;
     statistics.start = start;
     statistics.end = end;
-    statistics.frequency = countFrequencies(appState().history.draws, start, end);
+    statistics.frequency = countFrequencies(m_draws.draws(), start, end);
     m_frequency = statistics.frequency;
     m_scale = computeScatterScale(statistics.drawCount());
     m_frequencyModel->setSlots(layoutStatisticsView(StatisticsView::ByNumber, statistics, m_scale).slots);
@@ -440,7 +441,7 @@ void TFTippcenter::setRandomIndex(RandomIndex random)
 
 void TFTippcenter::BStartClick()
 {
-    if (!isValidPeriod(m_start, m_end, appState().history.size())) {
+    if (!isValidPeriod(m_start, m_end, m_draws.size())) {
         dialogs().error(this, periodRefusalMessage());
         return;
     }
@@ -473,10 +474,10 @@ void TFTippcenter::BScheinClick()
     router.show(WindowId::Eingabe);
 }
 
-void registerTippcenterWindow()
+void registerTippcenterWindow(AppStores &stores)
 {
     WindowRouter::instance().registerWindow(WindowId::Tippcenter, u"TFTippcenter"_s, WindowRouter::Mode::OpenOrRestore,
-                                            [] { return new TFTippcenter(appState().settings); });
+                                            [&stores] { return new TFTippcenter(stores.settings, stores.draws); });
 }
 
 } // namespace vx

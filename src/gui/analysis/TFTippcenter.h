@@ -20,9 +20,11 @@ class QToolButton;
 
 namespace vx {
 
+class DrawHistoryStore;
 class DrawListModel;
 class ScatterLegend;
 class Settings;
+struct AppStores;
 class StatisticsGridModel;
 
 // The tip generator: proposes tips for up to six games of a ticket from the
@@ -38,7 +40,7 @@ public:
 
     // Takes the settings' presets at creation and each time the options
     // window transfers them.
-    explicit TFTippcenter(Settings &settings, QWidget *parent = nullptr);
+    TFTippcenter(Settings &settings, const DrawHistoryStore &draws, QWidget *parent = nullptr);
     ~TFTippcenter() override;
 
     // ComboTyp<game> changed: the game's type, and which of its proposal
@@ -98,6 +100,7 @@ private:
     void showLock(int game);
     GameRow &row(int game) { return m_rows[std::size_t(game - 1)]; }
 
+    const DrawHistoryStore &m_draws;
     TipGenerator m_generator;
     std::array<GameRow, kTipGames> m_rows{};
     int m_start = 0;
@@ -118,6 +121,6 @@ private:
 };
 
 // Makes the window known to the toolbars and menus of the other windows.
-void registerTippcenterWindow();
+void registerTippcenterWindow(AppStores &stores);
 
 } // namespace vx

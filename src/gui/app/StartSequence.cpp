@@ -1,7 +1,6 @@
 #include "gui/app/StartSequence.h"
 
 #include "app/AppConstants.h"
-#include "app/AppState.h"
 #include "app/Folders.h"
 #include "common/Messages.h"
 #include "gui/analysis/TFAnalyse.h"
@@ -58,30 +57,29 @@ void bringToFront(QWidget *window)
 
 } // namespace
 
-void registerWindows(UpdateService &updates)
+void registerWindows(AppStores &stores, UpdateService &updates)
 {
-    registerStatisticsWindows();
-    registerAnalyseWindow();
-    registerTippcenterWindow();
+    registerStatisticsWindows(stores);
+    registerAnalyseWindow(stores);
+    registerTippcenterWindow(stores);
     registerTicketEntryWindow();
     registerCopyWindow();
-    registerPrintWindow();
-    registerCaptureWindow();
-    registerQuickLinksWindow();
-    registerUpdateWindow(updates);
-    registerDrawWindows(); // the picture window and the draw history views
-    registerOptionsWindow();
+    registerPrintWindow(stores);
+    registerCaptureWindow(stores);
+    registerQuickLinksWindow(stores);
+    registerUpdateWindow(stores, updates);
+    registerDrawWindows(stores); // the picture window and the draw history views
+    registerOptionsWindow(stores);
     registerNueberKWindow();
     registerCalendarWindow();
     registerInfoWindow();
-    registerGewinnchancenWindow();
-    registerBilanzWindow(appState().drawStore);
-    registerRueckblickWindow(appState().drawStore);
+    registerGewinnchancenWindow(stores);
+    registerBilanzWindow(stores);
+    registerRueckblickWindow(stores);
 }
 
-void startUpdateCheck(UpdateService &updates)
+void startUpdateCheck(UpdateService &updates, const Settings &settings)
 {
-    const Settings &settings = appState().settings;
     updates.startCheck({settings.exists() && settings.record().Gewinnreihen != 0,
                         settings.exists() && settings.record().Updates != 0});
 }
@@ -125,17 +123,19 @@ StartedWindows startApplication(int fadeStepMs)
     }
 
     QApplication::setApplicationName(productName());
-    windows.updates = std::make_unique<UpdateService>(appState().drawStore, appState().settings, updateSystem());
-    registerWindows(*windows.updates);
+    windows.stores = std::make_unique<AppStores>();
+    AppStores &stores = *windows.stores;
+    windows.updates = std::make_unique<UpdateService>(stores.draws, stores.settings, updateSystem());
+    registerWindows(stores, *windows.updates);
 
-    windows.main = new TFAuswertung(appState().ticketSession, appState().drawStore, windows.start);
+    windows.main = new TFAuswertung(stores, windows.start);
     WindowRouter::instance().registerExisting(WindowId::Auswertung, windows.main);
     // The windows that live for the whole run, in their fixed order.
     for (WindowId id : {WindowId::Optionen, WindowId::Chart1, WindowId::NueberK, WindowId::Kal, WindowId::Update,
                         WindowId::Gewinnzahlen, WindowId::Qlinks, WindowId::Copy, WindowId::Abbild, WindowId::Detail2,
                         WindowId::Detail1})
         WindowRouter::instance().create(id);
-    startUpdateCheck(*windows.updates);
+    startUpdateCheck(*windows.updates, stores.settings);
     // Shown once every start window exists (showing it fills the date lists
     // the others follow), but invisible until the fade.
     windows.main->setWindowOpacity(0.0);
@@ -155,10 +155,15 @@ StartedWindows startApplication(int fadeStepMs)
 int runApplication(QApplication &app)
 {
     // The windows live to the end; the lock is freed when this returns.
-    const StartedWindows windows = startApplication();
+    StartedWindows windows = startApplication();
     if (windows.alreadyRunning)
         return kAlreadyRunningExitCode;
-    return app.exec();
+    const int exitCode = app.exec();
+    // The windows go before the stores they show.
+    WindowRouter::instance().clear();
+    delete windows.main;
+    delete windows.start;
+    return exitCode;
 }
 
 } // namespace vx

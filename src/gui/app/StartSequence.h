@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppStores.h"
 #include "app/InstanceLock.h"
 #include "platform/UpdateService.h"
 
@@ -15,6 +16,9 @@ class TFStart;
 // The windows of a run, created in the program's fixed order.
 struct StartedWindows
 {
+    // The data the windows share; made before the first window, it goes
+    // after the last.
+    std::unique_ptr<AppStores> stores;
     TFStart *start = nullptr;
     TFAuswertung *main = nullptr;
     // The data folder's lock, held for the whole run (not taken where the
@@ -33,12 +37,12 @@ struct StartedWindows
 inline constexpr int kAlreadyRunningExitCode = 2;
 
 // Registers the windows the toolbars and menus route to.
-void registerWindows(UpdateService &updates);
+void registerWindows(AppStores &stores, UpdateService &updates);
 
 // The start's silent update check, with the choices of the settings record
 // ("Gewinnzahlen", "Programm-Updates"; none without a settings file); its
 // answers arrive while the program runs and show in the update window.
-void startUpdateCheck(UpdateService &updates);
+void startUpdateCheck(UpdateService &updates, const Settings &settings);
 
 // Start sequence: start window, folders and their lock (and the starter
 // data on a first start), the main window (which loads everything), then

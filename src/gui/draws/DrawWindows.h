@@ -2,8 +2,10 @@
 
 namespace vx {
 
+struct AppStores;
+
 // Makes the picture window and the two draw history views known to the
 // start sequence and the other windows.
-void registerDrawWindows();
+void registerDrawWindows(AppStores &stores);
 
 } // namespace vx

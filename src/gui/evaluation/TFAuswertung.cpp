@@ -2,7 +2,7 @@
 #include "gui/common/Pictures.h"
 
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "common/Clock.h"
 #include "common/GermanFormat.h"
@@ -77,10 +77,11 @@ int ticketIdOf(const QWidget *page)
 
 } // namespace
 
-TFAuswertung::TFAuswertung(TicketSession &tickets, DrawHistoryStore &draws, TFStart *startWindow, QWidget *parent)
+TFAuswertung::TFAuswertung(AppStores &stores, TFStart *startWindow, QWidget *parent)
     : QMainWindow(parent)
-    , m_tickets(tickets)
-    , m_draws(draws)
+    , m_tickets(stores.tickets)
+    , m_draws(stores.draws)
+    , m_settings(stores.settings)
     , m_start(startWindow)
 {
     setObjectName(u"TFAuswertung"_s);
@@ -125,7 +126,7 @@ QString TFAuswertung::historyPath() const
 
 void TFAuswertung::loadSettingsAndTickets()
 {
-    Settings &settings = appState().settings;
+    Settings &settings = m_settings;
     // A file added in the options window opens here at once when asked.
     connect(&settings, &Settings::ticketFileAdded, this, [this](const QString &path, bool openNow) {
         if (openNow)
@@ -163,10 +164,10 @@ void TFAuswertung::createMenuAndToolbar()
     datei->addSeparator();
     QAction *importDraws = datei->addAction(u"Ziehungen &importieren (CSV)..."_s);
     importDraws->setObjectName(u"ActionImportDraws"_s);
-    connect(importDraws, &QAction::triggered, this, [this] { importDrawsFromCsv(this, appState().drawStore); });
+    connect(importDraws, &QAction::triggered, this, [this] { importDrawsFromCsv(this, m_draws); });
     QAction *exportDraws = datei->addAction(u"Ziehungen e&xportieren (CSV)..."_s);
     exportDraws->setObjectName(u"ActionExportDraws"_s);
-    connect(exportDraws, &QAction::triggered, this, [this] { exportDrawsToCsv(this, appState().drawStore); });
+    connect(exportDraws, &QAction::triggered, this, [this] { exportDrawsToCsv(this, m_draws); });
     datei->addSeparator();
     connect(datei->addAction(u"&Beenden"_s), &QAction::triggered, this, &QWidget::close);
     QMenu *tipps = menus->addMenu(u"&Tippreihen bilden"_s);

@@ -28,6 +28,8 @@ class DrawHistoryStore;
 class NumberField;
 class TFStart;
 class TicketSession;
+class Settings;
+struct AppStores;
 
 // The main window: the draw history on the number field, new draws and
 // corrections, ticket tabs, the evaluation and the routing to every other
@@ -37,9 +39,9 @@ class TFAuswertung : public QMainWindow, public DrawNumbersAccess
     Q_OBJECT
 public:
     // The ticket tabs show the session's open tickets, the number field and
-    // the date boxes the store's draws.
-    TFAuswertung(TicketSession &tickets, DrawHistoryStore &draws, TFStart *startWindow = nullptr,
-                 QWidget *parent = nullptr);
+    // the date boxes the store's draws; the settings name the tickets opened
+    // at start.
+    explicit TFAuswertung(AppStores &stores, TFStart *startWindow = nullptr, QWidget *parent = nullptr);
 
     // Number field.
     void BLot50UrClick(int number);
@@ -115,6 +117,7 @@ private:
 
     TicketSession &m_tickets;
     DrawHistoryStore &m_draws;
+    Settings &m_settings;
     TFStart *m_start;
     bool m_shownOnce = false;
     // The new draw being entered is on the number field.

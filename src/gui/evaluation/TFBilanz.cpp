@@ -1,6 +1,7 @@
 #include "gui/evaluation/TFBilanz.h"
 
 #include "app/AppConstants.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "common/GermanFormat.h"
 #include "draws/DrawDateListModel.h"
@@ -16,6 +17,7 @@
 #include "gui/common/UserDialogs.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/BalanceModels.h"
+#include "gui/evaluation/Plus5StakeSetting.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -382,10 +384,44 @@ void TFBilanz::exportCsvClick()
                               formatInteger(qint64(m_balance->draws.size())), fileName(path)));
 }
 
-void registerBilanzWindow(DrawHistoryStore &store)
+namespace {
+
+// The tickets open in the main window, as the session holds them; a file
+// that was not there when it was opened has no ticket to count.
+class SessionTickets final : public OpenTicketsSource
 {
+public:
+    explicit SessionTickets(const TicketSession &session)
+        : m_session(session)
+    {
+    }
+    std::vector<TicketOnFile> openTickets() const override
+    {
+        std::vector<TicketOnFile> tickets;
+        for (const OpenTicket &open : m_session.tickets())
+            if (open.ticket)
+                tickets.push_back({open.caption, open.path, *open.ticket});
+        return tickets;
+    }
+
+private:
+    const TicketSession &m_session;
+};
+
+} // namespace
+
+void registerBilanzWindow(AppStores &stores)
+{
+    auto source = std::make_shared<SessionTickets>(stores.tickets);
     WindowRouter::instance().registerWindow(WindowId::Bilanz, u"TFBilanz"_s, WindowRouter::Mode::OpenOrRestore,
-                                            [&store] { return new TFBilanz(store); });
+                                            [&stores, source] {
+                                                auto *balance = new TFBilanz(stores.draws);
+                                                balance->setOpenTicketsSource(source.get());
+                                                followPlus5Stake(stores.settings, balance, [balance](qint64 cents) {
+                                                    balance->setPlus5StakeCents(cents);
+                                                });
+                                                return balance;
+                                            });
 }
 
 } // namespace vx

@@ -21,6 +21,7 @@ class BalanceChart;
 class BalanceDrawModel;
 class BalanceTotalsModel;
 class DrawHistoryStore;
+struct AppStores;
 class HitTallyModel;
 
 // "Bilanz": what the open tickets, or ticket files the player chooses,
@@ -97,6 +98,6 @@ private:
 };
 
 // Makes the window known to the toolbars and menus of the other windows.
-void registerBilanzWindow(DrawHistoryStore &store);
+void registerBilanzWindow(AppStores &stores);
 
 } // namespace vx

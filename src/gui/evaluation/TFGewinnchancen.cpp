@@ -1,6 +1,7 @@
 #include "gui/evaluation/TFGewinnchancen.h"
 
 #include "app/AppConstants.h"
+#include "app/AppStores.h"
 #include "common/GermanFormat.h"
 #include "draws/KenoRules.h"
 #include "evaluation/ExpectedReturn.h"
@@ -10,6 +11,7 @@
 #include "gui/common/Routing.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/WindowRouter.h"
+#include "gui/evaluation/Plus5StakeSetting.h"
 #include "gui/evaluation/ChancesTableModel.h"
 
 #include <QComboBox>
@@ -195,10 +197,14 @@ ChancesTableModel *TFGewinnchancen::typeModel(int type) const
     return found == m_typeModels.end() ? nullptr : found->second;
 }
 
-void registerGewinnchancenWindow()
+void registerGewinnchancenWindow(AppStores &stores)
 {
-    WindowRouter::instance().registerWindow(WindowId::Gewinnchancen, u"TFGewinnchancen"_s,
-                                            WindowRouter::Mode::OpenOrRestore, [] { return new TFGewinnchancen; });
+    WindowRouter::instance().registerWindow(
+        WindowId::Gewinnchancen, u"TFGewinnchancen"_s, WindowRouter::Mode::OpenOrRestore, [&stores] {
+            auto *chances = new TFGewinnchancen;
+            followPlus5Stake(stores.settings, chances, [chances](qint64 cents) { chances->setPlus5StakeCents(cents); });
+            return chances;
+        });
 }
 
 } // namespace vx

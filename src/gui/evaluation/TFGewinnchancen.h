@@ -13,6 +13,7 @@ class QTableView;
 namespace vx {
 
 class ChancesTableModel;
+struct AppStores;
 
 // "Gewinnchancen": for every KENO type the exact chance of each hit count,
 // its payout and the expected payout of one play at the chosen stake, and
@@ -49,6 +50,6 @@ private:
 };
 
 // Makes the window known to the toolbars and menus of the other windows.
-void registerGewinnchancenWindow();
+void registerGewinnchancenWindow(AppStores &stores);
 
 } // namespace vx

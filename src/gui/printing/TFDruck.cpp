@@ -1,7 +1,7 @@
 #include "gui/printing/TFDruck.h"
 
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "settings/Settings.h"
 #include "tickets/TicketFile.h"
@@ -67,10 +67,10 @@ QString withExtension(const QString &path, const QString &extension)
 
 } // namespace
 
-void registerPrintWindow()
+void registerPrintWindow(AppStores &stores)
 {
     WindowRouter::instance().registerWindow(WindowId::Druck, u"TFDruck"_s, WindowRouter::Mode::OpenOrRestore,
-                                            [] { return new TFDruck(appState().settings); });
+                                            [&stores] { return new TFDruck(stores.settings); });
 }
 
 TFDruck::TFDruck(Settings &settings, QWidget *parent)

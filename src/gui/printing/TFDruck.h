@@ -20,6 +20,7 @@ class QTableView;
 
 namespace vx {
 
+struct AppStores;
 class SlipExtrasPanel;
 class TFDetail;
 class Settings;
@@ -127,6 +128,6 @@ private:
 };
 
 // Makes the window known to the other windows.
-void registerPrintWindow();
+void registerPrintWindow(AppStores &stores);
 
 } // namespace vx

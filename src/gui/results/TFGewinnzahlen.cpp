@@ -1,7 +1,7 @@
 #include "gui/results/TFGewinnzahlen.h"
 
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "results/QuickLinkStore.h"
 #include "settings/Settings.h"
 
@@ -417,12 +417,12 @@ void TFGewinnzahlen::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void registerCaptureWindow()
+void registerCaptureWindow(AppStores &stores)
 {
     WindowRouter &router = WindowRouter::instance();
     // The main window is made before the capture window.
-    router.registerWindow(WindowId::Gewinnzahlen, u"TFGewinnzahlen"_s, WindowRouter::Mode::Show, [&router] {
-        return new TFGewinnzahlen(appState().settings, appState().quickLinks,
+    router.registerWindow(WindowId::Gewinnzahlen, u"TFGewinnzahlen"_s, WindowRouter::Mode::Show, [&stores, &router] {
+        return new TFGewinnzahlen(stores.settings, stores.quickLinks,
                                   dynamic_cast<DrawNumbersAccess *>(router.existing(WindowId::Auswertung)));
     });
 }

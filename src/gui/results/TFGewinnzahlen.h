@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace vx {
 
+struct AppStores;
 class DrawNumbersAccess;
 class LinkPanel;
 class QuickLinkStore;
@@ -101,6 +102,6 @@ std::optional<QPoint> captureWindowPlace(const QRect &mainWindow, const QRect &d
 
 // Makes the capture window known to the start sequence and the other
 // windows.
-void registerCaptureWindow();
+void registerCaptureWindow(AppStores &stores);
 
 } // namespace vx

@@ -1,7 +1,7 @@
 #include "gui/results/TFQlinks.h"
 
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "results/QuickLinkStore.h"
 
 #include "gui/common/FormControls.h"
@@ -138,10 +138,10 @@ void TFQlinks::BGoogleClick()
                           u"Für den Aufruf der Suche muss eine Verbindung zum Internet bestehen."_s);
 }
 
-void registerQuickLinksWindow()
+void registerQuickLinksWindow(AppStores &stores)
 {
     WindowRouter::instance().registerWindow(WindowId::Qlinks, u"TFQlinks"_s, WindowRouter::Mode::Show,
-                                            [] { return new TFQlinks(appState().quickLinks); });
+                                            [&stores] { return new TFQlinks(stores.quickLinks); });
 }
 
 } // namespace vx

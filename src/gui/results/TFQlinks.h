@@ -10,6 +10,7 @@ class QLineEdit;
 
 namespace vx {
 
+struct AppStores;
 class QuickLinkStore;
 
 // "Gewinnzahlen-Favoriten": the addresses of the two results pages behind
@@ -37,6 +38,6 @@ private:
 };
 
 // Makes the quick links known to the start sequence and the capture window.
-void registerQuickLinksWindow();
+void registerQuickLinksWindow(AppStores &stores);
 
 } // namespace vx

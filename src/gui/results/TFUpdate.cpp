@@ -1,7 +1,7 @@
 #include "gui/results/TFUpdate.h"
 
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "results/UpdateStatus.h"
 #include "settings/Settings.h"
@@ -402,10 +402,10 @@ void TFUpdate::BitBtn2Click()
                                   + shownFolder() + u'.');
 }
 
-void registerUpdateWindow(UpdateService &updates)
+void registerUpdateWindow(AppStores &stores, UpdateService &updates)
 {
     WindowRouter::instance().registerWindow(WindowId::Update, u"TFUpdate"_s, WindowRouter::Mode::Show,
-                                            [&updates] { return new TFUpdate(appState().settings, updates); });
+                                            [&stores, &updates] { return new TFUpdate(stores.settings, updates); });
 }
 
 } // namespace vx

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace vx {
 
+struct AppStores;
 class Settings;
 class UpdateService;
 struct CheckStatus;
@@ -92,6 +93,6 @@ private:
 
 // Makes the window known to the start sequence and the other windows; it
 // shows the run's one update service.
-void registerUpdateWindow(UpdateService &updates);
+void registerUpdateWindow(AppStores &stores, UpdateService &updates);
 
 } // namespace vx

@@ -1,7 +1,7 @@
 #include "gui/settings/TFOptionen.h"
 
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "common/Messages.h"
 #include "settings/Settings.h"
@@ -362,10 +362,10 @@ void TFOptionen::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-void registerOptionsWindow()
+void registerOptionsWindow(AppStores &stores)
 {
     WindowRouter::instance().registerWindow(WindowId::Optionen, u"TFOptionen"_s, WindowRouter::Mode::Modal,
-                                            [] { return new TFOptionen(appState().settings); });
+                                            [&stores] { return new TFOptionen(stores.settings); });
 }
 
 } // namespace vx

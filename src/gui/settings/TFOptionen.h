@@ -13,6 +13,7 @@ class QListWidget;
 
 namespace vx {
 
+struct AppStores;
 class Settings;
 
 // The program settings: the ticket files opened at every start, the checks
@@ -61,6 +62,6 @@ private:
     bool m_changed = false;
 };
 
-void registerOptionsWindow();
+void registerOptionsWindow(AppStores &stores);
 
 } // namespace vx

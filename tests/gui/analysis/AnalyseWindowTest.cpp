@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "common/Messages.h"
 #include "common/WorkerThreads.h"
 #include "draws/DrawHistory.h"
@@ -95,8 +95,8 @@ private:
 
     void openWindow(std::vector<TGewZahlen> draws)
     {
-        appState().history.draws = std::move(draws);
-        m_window = std::make_unique<TFAnalyse>();
+        m_env->loadDraws(draws);
+        m_window = std::make_unique<TFAnalyse>(m_env->stores.draws);
         m_window->show();
         for (QAbstractItemModel *model : std::initializer_list<QAbstractItemModel *>{
                  m_window->searchModel(), m_window->topsModel(), m_window->flopsModel()})
@@ -573,10 +573,10 @@ private Q_SLOTS:
         std::vector<TGewZahlen> history = smallHistory();
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), history));
         WindowRouter::instance().registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                                                [] { return test::newMainWindow(); });
+                                                [this] { return test::newMainWindow(m_env->stores); });
         auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().create(WindowId::Auswertung));
         main->show();
-        m_window = std::make_unique<TFAnalyse>();
+        m_window = std::make_unique<TFAnalyse>(m_env->stores.draws);
         auto *combo1 = child<QComboBox>(u"Combo1"_s);
         auto *combo2 = child<QComboBox>(u"Combo2"_s);
         combo1->setCurrentIndex(2);
@@ -598,7 +598,7 @@ private Q_SLOTS:
         QCOMPARE(m_window->endIndex(), 5);
 
         // A loaded history: first to last.
-        QVERIFY(appState().drawStore.load(m_env->folder.file(u"KenoZahlen.tpp"_s)));
+        QVERIFY(m_env->stores.draws.load(m_env->folder.file(u"KenoZahlen.tpp"_s)));
         QCOMPARE(combo1->currentIndex(), 0);
         QCOMPARE(m_window->startIndex(), 0);
         QCOMPARE(m_window->endIndex(), 5);
@@ -606,7 +606,7 @@ private Q_SLOTS:
 
     void toolbarHelpAndPartnerPage()
     {
-        registerAnalyseWindow();
+        registerAnalyseWindow(m_env->stores);
         auto *first = WindowRouter::instance().show(WindowId::Analyse);
         QVERIFY(first);
         QCOMPARE(first->objectName(), u"TFAnalyse"_s);
@@ -644,12 +644,12 @@ private Q_SLOTS:
     {
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), smallHistory()));
         WindowRouter::instance().registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                                                [] { return test::newMainWindow(); });
+                                                [this] { return test::newMainWindow(m_env->stores); });
         auto *main = qobject_cast<TFAuswertung *>(WindowRouter::instance().create(WindowId::Auswertung));
         main->show();
         main->BNeuClick();
         QVERIFY(main->newDrawPending());
-        m_window = std::make_unique<TFAnalyse>();
+        m_window = std::make_unique<TFAnalyse>(m_env->stores.draws);
         QCOMPARE(child<QComboBox>(u"Combo2"_s)->count(), 5);
         QCOMPARE(child<QComboBox>(u"Combo2"_s)->currentText(), u"07.01.2022"_s);
         pick({1, 2});
@@ -660,7 +660,7 @@ private Q_SLOTS:
 
     void windowOpenedAfterALargeSearchPaints()
     {
-        registerStatisticsWindows();
+        registerStatisticsWindows(m_env->stores);
         openWindow(randomHistory(1500));
         for (int n = 1; n <= 20; ++n)
             m_window->BMusterClick(n);

@@ -1,5 +1,5 @@
 #include "StatistikTestSupport.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "gui/analysis/TFChart1.h"
 #include "gui/analysis/TFStatistik1.h"
 #include "gui/common/HelpWindow.h"
@@ -77,7 +77,7 @@ private Q_SLOTS:
     void showsTheLastComputedFrequencies()
     {
         // 1..20, 11..30, 21..40: numbers 41..70 never drawn.
-        test::setHistory(
+        m_env->loadDraws(
             {test::drawOf(0, test::run20(1)), test::drawOf(1, test::run20(11)), test::drawOf(2, test::run20(21))});
         TFStatistik1 *w = statistics();
         click(w, u"BSort"_s);

@@ -1,5 +1,5 @@
 #include "analysis/LookBack.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "common/GermanFormat.h"
 #include "gui/analysis/LookBackSpreadModel.h"
 #include "gui/analysis/TFRueckblick.h"
@@ -52,8 +52,8 @@ private:
 
     void openWindow(int draws)
     {
-        appState().history.draws = randomHistory(draws);
-        m_window = std::make_unique<TFRueckblick>(appState().drawStore);
+        m_env->loadDraws(randomHistory(draws));
+        m_window = std::make_unique<TFRueckblick>(m_env->stores.draws);
         m_window->show();
     }
     template <typename T>
@@ -120,7 +120,7 @@ private Q_SLOTS:
         request.start = 20;
         request.end = 79;
         request.seeds = 30;
-        const LookBackResult engine = runLookBack(appState().history.draws, request);
+        const LookBackResult engine = runLookBack(m_env->stores.draws.draws(), request);
         QCOMPARE(m_window->spreadModel()->headerData(LookBackSpreadModel::MethodColumn, Qt::Horizontal).toString(),
                  u"nur aus Favoriten"_s);
         struct Row
@@ -170,7 +170,7 @@ private Q_SLOTS:
         request.start = 5;
         request.end = 79;
         QCOMPARE(m_env->dialogs.messages.size(), 1);
-        QCOMPARE(m_env->dialogs.messages.first().text, lookBackRefusal(appState().history.draws, request));
+        QCOMPARE(m_env->dialogs.messages.first().text, lookBackRefusal(m_env->stores.draws.draws(), request));
         QVERIFY(m_env->dialogs.messages.first().text.contains(u"08.01.2022"_s));
     }
 

@@ -1,7 +1,7 @@
 #include "FakeTicketEntry.h"
 #include "StatistikTestSupport.h"
 #include "analysis/AnalysisSupport.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "common/GermanFormat.h"
 #include "gui/analysis/ScatterLegend.h"
 #include "gui/analysis/StatisticsGridModel.h"
@@ -127,8 +127,8 @@ private Q_SLOTS:
 
     void creationColoursTheNumbersInOrderWithoutRearranging()
     {
-        test::setHistory(test::drawsWithFrequencies(classFixtureFrequencies(), 100));
-        QCOMPARE(countFrequencies(appState().history.draws, 0, 99), classFixtureFrequencies());
+        m_env->loadDraws(test::drawsWithFrequencies(classFixtureFrequencies(), 100));
+        QCOMPARE(countFrequencies(m_env->stores.draws.draws(), 0, 99), classFixtureFrequencies());
         TFStatistik1 *w = openStatistics();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), u"Varnaplex 2.7.1.0 - Gewinnreihen-Statistik"_s);
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QFETCH(QString, header);
         QFETCH(bool, scatterShown);
         QFETCH(QList<SlotCheck>, slots);
-        test::setHistory(overlappingDraws());
+        m_env->loadDraws(overlappingDraws());
         TFStatistik1 *w = openStatistics();
         QAbstractItemModelTester tester(w->gridModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         chooseView(w, view);
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(int, accepted);
-        test::setHistory(test::plainDraws(draws));
+        m_env->loadDraws(test::plainDraws(draws));
         TFStatistik1 *w = openStatistics();
         QVERIFY(m_env->dialogs.messages.isEmpty()); // creation asks nothing
         chooseView(w, 1);
@@ -271,7 +271,7 @@ private Q_SLOTS:
     {
         QFETCH(int, draws);
         QFETCH(int, irrelevant);
-        test::setHistory(test::plainDraws(draws));
+        m_env->loadDraws(test::plainDraws(draws));
         TFStatistik1 *w = openStatistics();
         for (int i = 1; i <= 7; ++i)
             QCOMPARE(text(w, u"PAbw"_s + QString::number(i)) == u"irrelevant"_s, i <= irrelevant);
@@ -282,7 +282,7 @@ private Q_SLOTS:
     void absencesAtThePeriodEnd()
     {
         // Draw 3 is after the period; number 1 was last drawn at its end.
-        test::setHistory({test::drawOf(0, test::run20(1)), test::drawOf(1, test::run20(21)),
+        m_env->loadDraws({test::drawOf(0, test::run20(1)), test::drawOf(1, test::run20(21)),
                           test::drawOf(2, test::run20(1)), test::drawOf(3, test::run20(41))});
         TFStatistik1 *w = openStatistics();
         choosePeriod(w, 0, 2);
@@ -299,11 +299,11 @@ private Q_SLOTS:
     {
         // Created with a single draw: nothing to compute then; the first click
         // after a second draw arrived shows the chosen order in full.
-        test::setHistory({test::drawOf(0, test::run20(1))});
+        m_env->loadDraws({test::drawOf(0, test::run20(1))});
         TFStatistik1 *w = openStatistics();
         QVERIFY(m_env->dialogs.messages.isEmpty());
         QCOMPARE(cell(w, 5, true).toString(), u"0"_s);
-        DrawHistoryStore &store = appState().drawStore;
+        DrawHistoryStore &store = m_env->stores.draws;
         QVERIFY(store.startNewDraw(test::kFirstDay + 1).draw);
         QCOMPARE(store.saveDraw(1, test::drawOf(1, test::run20(51)).numberSet(), u"12345"_s).outcome,
                  DrawSaveOutcome::Appended);
@@ -322,7 +322,7 @@ private Q_SLOTS:
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), records));
         WindowRouter &router = WindowRouter::instance();
         router.registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                              [] { return test::newMainWindow(); });
+                              [this] { return test::newMainWindow(m_env->stores); });
         auto *main = qobject_cast<TFAuswertung *>(router.create(WindowId::Auswertung));
         main->show(); // fills its date lists
         TFStatistik1 *w = openStatistics();
@@ -358,7 +358,7 @@ private Q_SLOTS:
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), test::plainDraws(3)));
         WindowRouter &router = WindowRouter::instance();
         router.registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                              [] { return test::newMainWindow(); });
+                              [this] { return test::newMainWindow(m_env->stores); });
         auto *main = qobject_cast<TFAuswertung *>(router.create(WindowId::Auswertung));
         main->show();
         main->BNeuClick();
@@ -383,12 +383,12 @@ private Q_SLOTS:
 
     void aLoadedHistoryIsChosenWholeWithoutComputing()
     {
-        test::setHistory(test::plainDraws(4));
+        m_env->loadDraws(test::plainDraws(4));
         TFStatistik1 *w = openStatistics();
         choosePeriod(w, 1, 2);
         child<QPushButton>(w, u"BSort"_s)->click();
         const NumberTable before = w->frequencies();
-        test::setHistory(test::plainDraws(6));
+        m_env->loadDraws(test::plainDraws(6));
         QCOMPARE(child<QComboBox>(w, u"Co1"_s)->count(), 6);
         QCOMPARE(child<QComboBox>(w, u"Co1"_s)->currentIndex(), 0);
         QCOMPARE(child<QComboBox>(w, u"Co2"_s)->currentIndex(), 5);
@@ -400,7 +400,7 @@ private Q_SLOTS:
 
     void routingAndHelp()
     {
-        test::setHistory(test::plainDraws(2));
+        m_env->loadDraws(test::plainDraws(2));
         WindowRouter::instance().registerWindow(WindowId::Eingabe, u"TFEingabe"_s, WindowRouter::Mode::OpenOrRestore,
                                                 [] { return new test::FakeTicketEntry; });
         TFStatistik1 *w = openStatistics();
@@ -465,7 +465,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(parseDrawCsv(csv.readAll(), draws, error), qPrintable(error));
         QCOMPARE(int(draws.size()), 1457);
-        test::setHistory(std::move(draws));
+        m_env->loadDraws(std::move(draws));
         TFStatistik1 *w = openStatistics();
         for (int view : {1, 2, 0}) {
             chooseView(w, view);

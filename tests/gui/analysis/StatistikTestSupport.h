@@ -2,7 +2,7 @@
 
 #include "analysis/NumberStatistics.h"
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "draws/DrawHistory.h"
 #include "gui/analysis/StatisticsWindows.h"
@@ -61,13 +61,6 @@ inline std::vector<TGewZahlen> drawsWithFrequencies(NumberTable remaining, int d
     return draws;
 }
 
-// Makes the draws the history file of the data folder and loads the store
-// from it, as the start does.
-inline void setHistory(const std::vector<TGewZahlen> &draws)
-{
-    QVERIFY(loadStore(appState().drawStore, dataFilePath(historyFileName()), draws));
-}
-
 // Any n draws: draw d holds 1 + d % 51 .. 20 + d % 51.
 inline std::vector<TGewZahlen> plainDraws(int n)
 {
@@ -81,7 +74,7 @@ inline std::vector<TGewZahlen> plainDraws(int n)
 // data folder, scripted dialogs and services, and both windows registered.
 struct StatisticsTestEnvironment : WindowTestEnvironment
 {
-    StatisticsTestEnvironment() { registerStatisticsWindows(); }
+    StatisticsTestEnvironment() { registerStatisticsWindows(stores); }
 };
 
 } // namespace vx::test

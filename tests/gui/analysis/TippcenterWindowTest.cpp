@@ -2,7 +2,7 @@
 #include "StatistikTestSupport.h"
 
 #include "analysis/TipGenerator.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "common/Messages.h"
 #include "draws/DrawHistory.h"
 #include "gui/analysis/DrawListModel.h"
@@ -92,7 +92,7 @@ private:
 
     TFTippcenter *open(std::vector<TGewZahlen> draws = fourDraws())
     {
-        appState().history.draws = std::move(draws);
+        m_env->loadDraws(draws);
         m_window = qobject_cast<TFTippcenter *>(WindowRouter::instance().show(WindowId::Tippcenter));
         if (m_window)
             m_window->setRandomIndex(seededRandomIndex(4711));
@@ -162,7 +162,7 @@ private Q_SLOTS:
     {
         m_env = std::make_unique<test::WindowTestEnvironment>();
         registerEntry();
-        registerTippcenterWindow();
+        registerTippcenterWindow(m_env->stores);
     }
 
     void cleanup()
@@ -552,7 +552,7 @@ private Q_SLOTS:
     void withoutTicketEntryNothingIsPassedOn()
     {
         WindowRouter::instance().clear();
-        registerTippcenterWindow();
+        registerTippcenterWindow(m_env->stores);
         QVERIFY(open());
         QVERIFY(!child<QPushButton>(u"BSchein"_s)->isEnabled());
         QVERIFY(!child<QAction>(u"BEingabe"_s)->isEnabled());
@@ -563,7 +563,7 @@ private Q_SLOTS:
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), fourDraws()));
         WindowRouter &router = WindowRouter::instance();
         router.registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                              [] { return test::newMainWindow(); });
+                              [this] { return test::newMainWindow(m_env->stores); });
         auto *main = qobject_cast<TFAuswertung *>(router.create(WindowId::Auswertung));
         main->show();
         m_window = qobject_cast<TFTippcenter *>(router.show(WindowId::Tippcenter));

@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "gui/app/StartSequence.h"
 #include "gui/app/TFStart.h"
 #include "gui/common/HelpContexts.h"
@@ -87,7 +87,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
-        resetAppState();
         m_windows = startApplication(0);
         // The windows that live for the whole run exist once the start is done.
         for (WindowId id : {WindowId::Auswertung, WindowId::Optionen, WindowId::Chart1, WindowId::NueberK,

@@ -1,5 +1,5 @@
 #include "gui/app/StartSequence.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "gui/app/TFStart.h"
 #include "gui/common/WindowRouter.h"
@@ -33,7 +33,6 @@ private:
 private Q_SLOTS:
     void init()
     {
-        resetAppState();
         m_dialogs = new test::ScriptedDialogs;
     }
     void cleanup()

@@ -1,5 +1,5 @@
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "app/Snapshots.h"
 #include "draws/DrawPatterns.h"
@@ -49,12 +49,6 @@ using vx::test::numbersFrom;
 
 namespace {
 
-// Loads the draws into the store as the main window does at start.
-void loadHistory(const std::vector<std::vector<int>> &draws)
-{
-    QVERIFY(test::loadStore(appState().drawStore, dataFilePath(historyFileName()), test::drawsOf(draws)));
-}
-
 // Many draws of varied numbers, so that the grids scroll.
 std::vector<std::vector<int>> manyDraws(int count)
 {
@@ -96,8 +90,8 @@ private:
     // The windows as the start creates them, after the history is loaded.
     void createViews(const std::vector<std::vector<int>> &draws)
     {
-        loadHistory(draws);
-        registerDrawWindows();
+        m_env->loadDraws(test::drawsOf(draws));
+        registerDrawWindows(m_env->stores);
         for (WindowId id : {WindowId::Abbild, WindowId::Detail2, WindowId::Detail1})
             QVERIFY(WindowRouter::instance().create(id));
         for (QAbstractItemModel *model : {static_cast<QAbstractItemModel *>(marking()->gridModel()),
@@ -195,7 +189,7 @@ private Q_SLOTS:
     {
         // 1..20, 11..30 and 21..40: each a run of twenty.
         createViews({numbersFrom(1), numbersFrom(11), numbersFrom(21)});
-        DrawHistoryStore &store = appState().drawStore;
+        DrawHistoryStore &store = m_env->stores.draws;
         const MarkingGridModel *m = marking()->gridModel();
         const PatternGridModel *g1 = pattern()->allDrawsModel();
         pattern()->show();
@@ -247,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(panel5->text(), u"5 gefunden"_s);
 
         // A loaded history replaces every row; a search shown is made again.
-        loadHistory({numbersFrom(1, 19), numbersFrom(3)});
+        m_env->loadDraws(test::drawsOf({numbersFrom(1, 19), numbersFrom(3)}));
         QCOMPARE(m->rowCount(), 2);
         QCOMPARE(g1->rowCount(), 2);
         QCOMPARE(text(g1, 1, 71), u"17"_s);
@@ -394,7 +388,7 @@ private Q_SLOTS:
             // Drawn numbers in the first-draw colour, no run colours.
             for (int number = 1; number <= 70; ++number)
                 QCOMPARE(background(g2, row, number),
-                         appState().drawStore.draws()[std::size_t(draw)].numberSet().contains(number)
+                         m_env->stores.draws.draws()[std::size_t(draw)].numberSet().contains(number)
                              ? QColor(240, 240, 0)
                              : QColor(Qt::white));
         }
@@ -584,7 +578,6 @@ private Q_SLOTS:
     {
         // The real start in an empty home: the starter history of 1457 draws.
         m_env.reset();
-        resetAppState();
         QTemporaryDir home;
         qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
         test::ScriptedDialogs dialogs;
@@ -609,7 +602,6 @@ private Q_SLOTS:
         WindowRouter::instance().clear();
         delete windows.main;
         delete windows.start;
-        resetAppState();
         m_env = std::make_unique<test::WindowTestEnvironment>();
     }
 };

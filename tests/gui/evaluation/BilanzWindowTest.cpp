@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "common/GermanFormat.h"
 #include "common/Messages.h"
 #include "evaluation/Balance.h"
@@ -114,10 +114,10 @@ private Q_SLOTS:
     void init()
     {
         m_env = std::make_unique<test::WindowTestEnvironment>();
-        appState().history.draws = threeDraws();
+        m_env->loadDraws(threeDraws());
         m_open.tickets = {{u"Plus5.qtk"_s, u"/scheine/Plus5.qtk"_s, plus5Ticket()},
                           {u"Vier.qtk"_s, u"/scheine/Vier.qtk"_s, ticketWithoutPlus5()}};
-        m_window = std::make_unique<TFBilanz>(appState().drawStore);
+        m_window = std::make_unique<TFBilanz>(m_env->stores.draws);
         m_window->setOpenTicketsSource(&m_open);
         m_window->show();
     }
@@ -286,8 +286,8 @@ private Q_SLOTS:
     void mainWindowMenuAndToolbarOpenTheBalance()
     {
         m_window.reset();
-        registerBilanzWindow(appState().drawStore);
-        std::unique_ptr<TFAuswertung> window(test::newMainWindow());
+        registerBilanzWindow(m_env->stores);
+        std::unique_ptr<TFAuswertung> window(test::newMainWindow(m_env->stores));
         TFAuswertung &main = *window;
         QAction *entry = nullptr;
         for (QAction *top : main.menuBar()->actions())

@@ -151,7 +151,7 @@ private Q_SLOTS:
     void toolsMenuOfAWindowOpensTheChances()
     {
         m_window.reset();
-        registerGewinnchancenWindow();
+        registerGewinnchancenWindow(m_env->stores);
         QMainWindow other;
         QMenu *tools = addToolsMenu(&other);
         QAction *entry = nullptr;

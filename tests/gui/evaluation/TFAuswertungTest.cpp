@@ -1,6 +1,6 @@
 #include "gui/evaluation/TFAuswertung.h"
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "common/Clock.h"
 #include "common/GermanFormat.h"
@@ -105,7 +105,7 @@ private:
 
     void openWindow()
     {
-        m_window.reset(test::newMainWindow());
+        m_window.reset(test::newMainWindow(m_env->stores));
         m_window->show();
     }
 
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(m_env->dialogs.messages[1].text,
                  u"Bitte komplettieren Sie zunächst Ihre vorherigen Angaben.\n\nIch breche erst einmal ab."_s);
         QCOMPARE(child<QComboBox>(u"Combo1"_s)->count(), 4);
-        QCOMPARE(appState().history.size(), 3); // the new draw stays apart until saved
+        QCOMPARE(m_env->stores.draws.size(), 3); // the new draw stays apart until saved
         QCOMPARE(test::readBytes(historyPath()), before);
     }
 
@@ -375,7 +375,7 @@ private Q_SLOTS:
         writeHistory(3);
         openWindow();
         child<QPushButton>(u"BNeu"_s)->click();
-        QCOMPARE(appState().drawStore.mergeDownloaded(downloaded).added, 2);
+        QCOMPARE(m_env->stores.draws.mergeDownloaded(downloaded).added, 2);
         auto *combo1 = child<QComboBox>(u"Combo1"_s);
         QCOMPARE(combo1->count(), 6);
         QCOMPARE(combo1->currentText(), u"08.01.2022"_s);
@@ -395,9 +395,9 @@ private Q_SLOTS:
     {
         writeHistory(3);
         openWindow();
-        registerStatisticsWindows();
-        registerAnalyseWindow();
-        registerTippcenterWindow();
+        registerStatisticsWindows(m_env->stores);
+        registerAnalyseWindow(m_env->stores);
+        registerTippcenterWindow(m_env->stores);
         WindowRouter &router = WindowRouter::instance();
         auto *statistics = qobject_cast<TFStatistik1 *>(router.create(WindowId::Statistik1));
         auto *analysis = qobject_cast<TFAnalyse *>(router.create(WindowId::Analyse));
@@ -509,7 +509,7 @@ private Q_SLOTS:
         }
         QVERIFY(child<QCheckBox>(u"CBAlle"_s)->isEnabled());
         QVERIFY(!child<QWidget>(u"PInfo"_s)->isVisible());
-        QCOMPARE(appState().ticketSession.tickets().size(), 3u);
+        QCOMPARE(m_env->stores.tickets.tickets().size(), 3u);
 
         // The third grid: Plus 5 line, then one row per used field (field 3 as second row).
         TicketTableModel *model = m_window->findChild<TFrFrame1 *>(u"frG3"_s)->model();
@@ -538,7 +538,7 @@ private Q_SLOTS:
         QCOMPARE(pc1->count(), 1);
         QCOMPARE(pc1->tabText(0), u"Gut"_s);
         QCOMPARE(pc1->widget(0)->objectName(), u"TabG1"_s);
-        QCOMPARE(appState().ticketSession.tickets().size(), 1u);
+        QCOMPARE(m_env->stores.tickets.tickets().size(), 1u);
         QVERIFY(!child<QCheckBox>(u"CBAlle"_s)->isEnabled());
     }
 
@@ -752,7 +752,7 @@ private Q_SLOTS:
         record.text(256, qPrintable(m_env->folder.file(u"Gone.qtk"_s))).text(512, qPrintable(kept));
         QVERIFY(test::writeBytes(m_env->folder.file(u"Einstellungen.vxo"_s), record));
         openWindow();
-        QVERIFY(appState().settings.exists());
+        QVERIFY(m_env->stores.settings.exists());
         QCOMPARE(child<QTabWidget>(u"PC1"_s)->count(), 1);
         QCOMPARE(child<QTabWidget>(u"PC1"_s)->tabText(0), u"Kept"_s);
     }

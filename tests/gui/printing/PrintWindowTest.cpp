@@ -51,7 +51,7 @@ private:
 
     void openWindow()
     {
-        m_window = std::make_unique<TFDruck>(appState().settings);
+        m_window = std::make_unique<TFDruck>(m_env->stores.settings);
         m_window->show();
     }
     template <typename T>
@@ -611,7 +611,7 @@ private Q_SLOTS:
 
     void routedFromTheOtherWindows()
     {
-        registerPrintWindow();
+        registerPrintWindow(m_env->stores);
         QVERIFY(WindowRouter::instance().isAvailable(WindowId::Druck));
         QWidget *window = WindowRouter::instance().show(WindowId::Druck);
         QVERIFY(window && window->isVisible());

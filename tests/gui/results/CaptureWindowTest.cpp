@@ -1,5 +1,5 @@
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "common/Clock.h"
 #include "draws/DrawHistory.h"
@@ -80,9 +80,9 @@ private:
     // created after it, the quick links after the capture window.
     void openWindows()
     {
-        registerCaptureWindow();
-        registerQuickLinksWindow();
-        m_main.reset(test::newMainWindow());
+        registerCaptureWindow(m_env->stores);
+        registerQuickLinksWindow(m_env->stores);
+        m_main.reset(test::newMainWindow(m_env->stores));
         WindowRouter &router = WindowRouter::instance();
         router.registerExisting(WindowId::Auswertung, m_main.get());
         m_capture = qobject_cast<TFGewinnzahlen *>(router.create(WindowId::Gewinnzahlen));
@@ -551,7 +551,7 @@ private Q_SLOTS:
         QCOMPARE(ini.read(settingskeys::PosLeft), 123);
         QCOMPARE(ini.read(settingskeys::PosTop), 45);
 
-        TFGewinnzahlen again(appState().settings, appState().quickLinks, nullptr);
+        TFGewinnzahlen again(m_env->stores.settings, m_env->stores.quickLinks, nullptr);
         QVERIFY(!child<QCheckBox>(&again, u"cbFiltern"_s)->isChecked());
         QVERIFY(!child<QCheckBox>(&again, u"cbDel"_s)->isChecked());
         QVERIFY(child<QCheckBox>(&again, u"cbTransfer"_s)->isChecked());
@@ -559,7 +559,7 @@ private Q_SLOTS:
 
         // A place on no screen gives the window its usual one.
         QVERIFY(ini.write(settingskeys::PosLeft, 100000));
-        TFGewinnzahlen lost(appState().settings, appState().quickLinks, nullptr);
+        TFGewinnzahlen lost(m_env->stores.settings, m_env->stores.quickLinks, nullptr);
         QCOMPARE(lost.pos(), QPoint(500, 200));
         QVERIFY(m_env->dialogs.messages.isEmpty());
     }
@@ -581,7 +581,7 @@ private Q_SLOTS:
         openWindows();
         const QuickLinkAddresses defaults = defaultQuickLinks();
         for (int link = 1; link <= 2; ++link) {
-            QCOMPARE(appState().quickLinks.address(link), defaults[std::size_t(link - 1)]);
+            QCOMPARE(m_env->stores.quickLinks.address(link), defaults[std::size_t(link - 1)]);
             QCOMPARE(child<QLineEdit>(m_links, u"Edit"_s + QString::number(link))->text(),
                      defaults[std::size_t(link - 1)]);
             QCOMPARE(panel(link)->palette().color(QPalette::Window), QColor(128, 255, 128));
@@ -618,7 +618,7 @@ private Q_SLOTS:
         child<QPushButton>(m_links, u"BitBtn3"_s)->click();
         QCOMPARE(test::readBytes(m_env->folder.file(u"QLinks.ejql"_s)),
                  "\r\n" + defaultQuickLinks()[1].toUtf8() + "\r\n");
-        QVERIFY(appState().quickLinks.address(1).isEmpty());
+        QVERIFY(m_env->stores.quickLinks.address(1).isEmpty());
         QCOMPARE(panel(1)->palette().color(QPalette::Window), QColor(255, 128, 128));
         QVERIFY(!panel(1)->font().bold() && !panel(1)->font().underline());
         QCOMPARE(panel(2)->palette().color(QPalette::Window), QColor(128, 255, 128));
@@ -657,8 +657,8 @@ private Q_SLOTS:
                              u"\"https://www.lotto.de/keno/zahlen-quoten/\".\n\nIch breche erst einmal ab."_s});
         QCOMPARE(m_env->dialogs.messages.first().kind, Message::Error);
         QCOMPARE(test::readBytes(m_env->folder.file(u"QLinks.ejql"_s)), before);
-        QCOMPARE(appState().quickLinks.address(1), u"https://a.de/keno/"_s);
-        QCOMPARE(appState().quickLinks.address(2), u"https://b.de/keno/"_s);
+        QCOMPARE(m_env->stores.quickLinks.address(1), u"https://a.de/keno/"_s);
+        QCOMPARE(m_env->stores.quickLinks.address(2), u"https://b.de/keno/"_s);
         QCOMPARE(panel(2)->palette().color(QPalette::Window), QColor(128, 255, 128));
         QCOMPARE(child<QLineEdit>(m_links, u"Edit2"_s)->text(), u"www.example.de/keno"_s);
 
@@ -669,7 +669,7 @@ private Q_SLOTS:
         QVERIFY(m_env->dialogs.messages.isEmpty());
         QCOMPARE(test::readBytes(m_env->folder.file(u"QLinks.ejql"_s)),
                  QByteArray("https://c.de/keno/\r\nhttps://www.example.de/keno\r\n"));
-        QCOMPARE(appState().quickLinks.address(2), u"https://www.example.de/keno"_s);
+        QCOMPARE(m_env->stores.quickLinks.address(2), u"https://www.example.de/keno"_s);
     }
 
     void linkThatCannotBeOpenedSaysSo()
@@ -705,7 +705,7 @@ private Q_SLOTS:
     void panelsFollowTheQuickLinks()
     {
         openWindows();
-        QuickLinkStore &links = appState().quickLinks;
+        QuickLinkStore &links = m_env->stores.quickLinks;
         QVERIFY(links.save({u"https://a.de/keno/"_s, QString()}));
         QCOMPARE(panel(1)->palette().color(QPalette::Window), QColor(128, 255, 128));
         QCOMPARE(panel(2)->palette().color(QPalette::Window), QColor(255, 128, 128));

@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "common/GermanFormat.h"
 #include "draws/DrawHistory.h"
@@ -88,14 +88,14 @@ private:
     void localHistory()
     {
         QVERIFY(test::writeBytes(historyFile(), test::dailyHistoryBytes(100)));
-        QVERIFY(appState().drawStore.load(historyFile()));
+        QVERIFY(m_env->stores.draws.load(historyFile()));
     }
 
     // The main window loads the local history itself and is found by the router.
     void openMainWindow()
     {
         QVERIFY(test::writeBytes(historyFile(), test::dailyHistoryBytes(100)));
-        m_main.reset(test::newMainWindow());
+        m_main.reset(test::newMainWindow(m_env->stores));
         WindowRouter::instance().registerExisting(WindowId::Auswertung, m_main.get());
         m_main->show();
     }
@@ -118,15 +118,15 @@ private:
     // The run's update service and its window, as the start makes them.
     void openWindow()
     {
-        m_updates = std::make_unique<UpdateService>(appState().drawStore, appState().settings, updateSystem());
+        m_updates = std::make_unique<UpdateService>(m_env->stores.draws, m_env->stores.settings, updateSystem());
         m_updates->setStallTimeout(300);
-        m_window = std::make_unique<TFUpdate>(appState().settings, *m_updates);
+        m_window = std::make_unique<TFUpdate>(m_env->stores.settings, *m_updates);
     }
 
     // The start's silent check.
     void startCheck()
     {
-        startUpdateCheck(*m_updates);
+        startUpdateCheck(*m_updates, m_env->stores.settings);
         QVERIFY(m_updates->checkRunning());
     }
 
@@ -186,7 +186,7 @@ private Q_SLOTS:
     void layoutTextsAndHelp()
     {
         openWindow();
-        registerUpdateWindow(*m_updates);
+        registerUpdateWindow(m_env->stores, *m_updates);
         QVERIFY(WindowRouter::instance().isAvailable(WindowId::Update));
         QVERIFY(qobject_cast<TFUpdate *>(WindowRouter::instance().create(WindowId::Update)));
         WindowRouter::instance().clear();
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QCOMPARE(child<QCheckBox>(u"CB1"_s)->isChecked(), present && draws == 1);
         QCOMPARE(child<QCheckBox>(u"CB3"_s)->isChecked(), present && version == 1);
         // What the options window's boxes change in the record.
-        appState().settings.setStartChecks(!(present && draws == 1), !(present && version == 1));
+        m_env->stores.settings.setStartChecks(!(present && draws == 1), !(present && version == 1));
         QCOMPARE(child<QCheckBox>(u"CB1"_s)->isChecked(), !(present && draws == 1));
         QCOMPARE(child<QCheckBox>(u"CB3"_s)->isChecked(), !(present && version == 1));
     }
@@ -447,9 +447,9 @@ private Q_SLOTS:
     void theOtherWindowsFollowAMerge()
     {
         openMainWindow();
-        registerStatisticsWindows();
-        registerAnalyseWindow();
-        registerTippcenterWindow();
+        registerStatisticsWindows(m_env->stores);
+        registerAnalyseWindow(m_env->stores);
+        registerTippcenterWindow(m_env->stores);
         WindowRouter &router = WindowRouter::instance();
         for (WindowId id : {WindowId::Statistik1, WindowId::Analyse, WindowId::Tippcenter})
             QVERIFY(router.create(id));

@@ -1,5 +1,5 @@
 #include "analysis/TipGenerator.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "tickets/TicketFile.h"
@@ -63,7 +63,7 @@ private:
         for (const QString &path : slots)
             QVERIFY(addTicketSlot(record, path).index >= 0);
         m_env->startWithSettings(record);
-        m_window = std::make_unique<TFOptionen>(appState().settings);
+        m_window = std::make_unique<TFOptionen>(m_env->stores.settings);
         m_window->show();
     }
 
@@ -114,11 +114,11 @@ private Q_SLOTS:
         mark(1);
         child<QPushButton>(u"BDel"_s)->click();
         QCOMPARE(listed(), (QStringList{u"Alpha"_s, u"Gamma"_s}));
-        QCOMPARE(ticketSlotPaths(appState().settings.record()), (QStringList{a, c}));
+        QCOMPARE(ticketSlotPaths(m_env->stores.settings.record()), (QStringList{a, c}));
         // Gamma followed its slot: removing it now empties slot 2, not slot 3.
         mark(1);
         m_window->BDelClick();
-        QCOMPARE(ticketSlotPaths(appState().settings.record()), QStringList{a});
+        QCOMPARE(ticketSlotPaths(m_env->stores.settings.record()), QStringList{a});
         QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
@@ -163,14 +163,14 @@ private Q_SLOTS:
         child<QCheckBox>(u"CBOpen"_s)->setChecked(false);
         m_env->dialogs.nextFileNames({added});
         m_window->BHinzuClick();
-        QCOMPARE(ticketSlotPath(appState().settings.record(), 9), added);
+        QCOMPARE(ticketSlotPath(m_env->stores.settings.record(), 9), added);
         QCOMPARE(listed().last(), u"Neu"_s);
     }
 
     void anAddedFileOpensInTheMainWindowAtOnce()
     {
         WindowRouter::instance().registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                                                [] { return test::newMainWindow(); });
+                                                [this] { return test::newMainWindow(m_env->stores); });
         QWidget *main = WindowRouter::instance().create(WindowId::Auswertung);
         auto *tabs = main->findChild<QTabWidget *>(u"PC1"_s);
         const int before = tabs->count();
@@ -187,7 +187,7 @@ private Q_SLOTS:
 
     void savedPresetsComeBackAndOnlyThoseAreTransferred()
     {
-        registerTippcenterWindow();
+        registerTippcenterWindow(m_env->stores);
         startWith({});
         child<QComboBox>(u"ComboTyp3"_s)->setCurrentText(u"5"_s);
         child<QComboBox>(u"ComboWie2"_s)->setCurrentIndex(3);
@@ -204,8 +204,8 @@ private Q_SLOTS:
 
         // A later start shows what was saved.
         m_window.reset();
-        QVERIFY(appState().settings.load());
-        m_window = std::make_unique<TFOptionen>(appState().settings);
+        QVERIFY(m_env->stores.settings.load());
+        m_window = std::make_unique<TFOptionen>(m_env->stores.settings);
         QCOMPARE(child<QComboBox>(u"ComboTyp3"_s)->currentText(), u"5"_s);
         QCOMPARE(child<QComboBox>(u"ComboWie2"_s)->currentIndex(), 3);
         QVERIFY(child<QCheckBox>(u"CBUpdates"_s)->isChecked());
@@ -225,8 +225,8 @@ private Q_SLOTS:
     // numbers its new type shows.
     void transferLeavesTheOtherGamesAlone()
     {
-        registerTippcenterWindow();
-        appState().history.draws = {test::steppedDraw(0), test::steppedDraw(1)};
+        registerTippcenterWindow(m_env->stores);
+        m_env->loadDraws({test::steppedDraw(0), test::steppedDraw(1)});
         startWith({});
         auto *tips = qobject_cast<TFTippcenter *>(WindowRouter::instance().show(WindowId::Tippcenter));
         QVERIFY(tips);
@@ -298,7 +298,7 @@ private Q_SLOTS:
         const QByteArray atStart = test::readBytes(settingsFile);
         activate(m_window.get());
         child<QCheckBox>(u"CBOpen"_s)->setChecked(false);
-        const TEinstellungen before = appState().settings.record();
+        const TEinstellungen before = m_env->stores.settings.record();
         m_env->dialogs.nextFileNames({ticketFile(u"Beta"_s)});
         QTest::mouseClick(child<QPushButton>(u"BHinzu"_s), Qt::LeftButton);
         leaveAndComeBack(); // the file dialog's focus coming back
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(m_window->close());
         QCOMPARE(m_env->dialogs.messages.size(), 1);
         QCOMPARE(listed(), QStringList{u"Alpha"_s});
-        QVERIFY(appState().settings.record() == before);
+        QVERIFY(m_env->stores.settings.record() == before);
         QCOMPARE(test::readBytes(settingsFile), atStart);
 
         m_window->show();
@@ -329,9 +329,9 @@ private Q_SLOTS:
 
     void modalFromTheMainWindowOnly()
     {
-        registerOptionsWindow();
+        registerOptionsWindow(m_env->stores);
         WindowRouter::instance().registerWindow(WindowId::Auswertung, u"TFAuswertung"_s, WindowRouter::Mode::Show,
-                                                [] { return test::newMainWindow(); });
+                                                [this] { return test::newMainWindow(m_env->stores); });
         QWidget *main = WindowRouter::instance().create(WindowId::Auswertung);
         QWidget other;
         QWidget *options = WindowRouter::instance().show(WindowId::Optionen, main);
@@ -347,8 +347,8 @@ private Q_SLOTS:
     // both back to what was saved.
     void checkBoxesFollowInTheUpdateWindow()
     {
-        UpdateService updates(appState().drawStore, appState().settings, updateSystem());
-        registerUpdateWindow(updates);
+        UpdateService updates(m_env->stores.draws, m_env->stores.settings, updateSystem());
+        registerUpdateWindow(m_env->stores, updates);
         startWith({});
         activate(m_window.get());
         child<QCheckBox>(u"CBGewinnreihen"_s)->click();
@@ -368,7 +368,7 @@ private Q_SLOTS:
         m_env->dialogs.nextAnswer(UserDialogs::Answer::No);
         QVERIFY(m_window->close());
         QVERIFY(!cb1->isChecked() && !cb3->isChecked());
-        QCOMPARE(appState().settings.record().Updates, 0);
+        QCOMPARE(m_env->stores.settings.record().Updates, 0);
         WindowRouter::instance().clear(); // the window goes before the service it shows
     }
 
@@ -376,12 +376,12 @@ private Q_SLOTS:
     // generator made afterwards, and a second run's options window.
     void aFirstSaveReachesTheWindowsMadeLater()
     {
-        registerTippcenterWindow();
-        QVERIFY(appState().settings.load());
-        QVERIFY(!appState().settings.exists());
-        m_window = std::make_unique<TFOptionen>(appState().settings);
+        registerTippcenterWindow(m_env->stores);
+        QVERIFY(m_env->stores.settings.load());
+        QVERIFY(!m_env->stores.settings.exists());
+        m_window = std::make_unique<TFOptionen>(m_env->stores.settings);
         QCOMPARE(child<QComboBox>(u"ComboTyp2"_s)->currentIndex(), 0);
-        QSignalSpy changed(&appState().settings, &Settings::changed);
+        QSignalSpy changed(&m_env->stores.settings, &Settings::changed);
         child<QComboBox>(u"ComboTyp2"_s)->setCurrentIndex(6);
         child<QComboBox>(u"ComboWie2"_s)->setCurrentIndex(2);
         m_window->BSaveClick();

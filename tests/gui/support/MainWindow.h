@@ -1,15 +1,14 @@
 #pragma once
 
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "gui/evaluation/TFAuswertung.h"
 
 namespace vx::test {
 
-// The main window over the shared ticket session and draw store, as the
-// program's start makes it.
-inline TFAuswertung *newMainWindow()
+// The main window over the stores, as the program's start makes it.
+inline TFAuswertung *newMainWindow(AppStores &stores)
 {
-    return new TFAuswertung(appState().ticketSession, appState().drawStore);
+    return new TFAuswertung(stores);
 }
 
 } // namespace vx::test

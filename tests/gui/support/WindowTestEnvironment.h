@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/AppConstants.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
+#include "draws/DrawHistory.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/support/NamedChild.h" // window tests look up their widgets by name
 #include "gui/support/ScriptedDialogs.h"
@@ -12,27 +13,31 @@
 
 namespace vx::test {
 
-// What every window test runs in: an empty global state, a temporary data
-// folder, scripted dialogs and services. On the way out the windows the
-// router made are deleted and the state is emptied again.
+// What every window test runs in: empty stores, a temporary data folder,
+// scripted dialogs and services. On the way out the windows the router
+// made are deleted before the stores they show.
 struct WindowTestEnvironment
 {
     TempDataFolder folder;
     ScriptedDialogs dialogs;
     ScriptedServices services;
+    AppStores stores;
 
-    WindowTestEnvironment() { resetAppState(); }
-    ~WindowTestEnvironment()
+    WindowTestEnvironment() = default;
+    ~WindowTestEnvironment() { WindowRouter::instance().clear(); }
+    // Makes the draws the history file of the data folder and loads the
+    // draw store from it, as the start does.
+    void loadDraws(const std::vector<TGewZahlen> &draws)
     {
-        WindowRouter::instance().clear();
-        resetAppState();
+        QVERIFY(writeDrawHistory(dataFilePath(historyFileName()), draws));
+        QVERIFY(stores.draws.load(dataFilePath(historyFileName())));
     }
     // The settings file an earlier run saved with this record, read as at
     // start.
     void startWithSettings(const TEinstellungen &record)
     {
         QVERIFY(EinstellungenSchreiben(dataFilePath(settingsFileName()), record));
-        QVERIFY(appState().settings.load());
+        QVERIFY(stores.settings.load());
     }
 
     WindowTestEnvironment(const WindowTestEnvironment &) = delete;

@@ -1,7 +1,7 @@
 #include "gui/tickets/TFEingabe.h"
 
 #include "analysis/TipGenerator.h"
-#include "app/AppState.h"
+#include "app/AppStores.h"
 #include "app/Folders.h"
 #include "draws/DrawHistory.h"
 #include "gui/analysis/TFTippcenter.h"
@@ -291,7 +291,7 @@ private Q_SLOTS:
             draws[0].GZ[std::size_t(i)] = std::uint8_t(i + 1);
         draws[0].datum = 44564.0;
         QVERIFY(writeDrawHistory(m_env->folder.file(u"KenoZahlen.tpp"_s), draws));
-        const std::unique_ptr<TFAuswertung> main(test::newMainWindow());
+        const std::unique_ptr<TFAuswertung> main(test::newMainWindow(m_env->stores));
         main->show();
 
         openWindow();
@@ -321,9 +321,9 @@ private Q_SLOTS:
                 draws[std::size_t(d)].GZ[std::size_t(i)] = std::uint8_t(1 + 3 * d + i);
             draws[std::size_t(d)].datum = 44564.0 + d;
         }
-        appState().history.draws = draws;
+        m_env->loadDraws(draws);
         registerTicketEntryWindow();
-        registerTippcenterWindow();
+        registerTippcenterWindow(m_env->stores);
         auto *tips = qobject_cast<TFTippcenter *>(WindowRouter::instance().show(WindowId::Tippcenter));
         QVERIFY(tips);
         tips->setRandomIndex(seededRandomIndex(7));
