@@ -38,7 +38,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -126,8 +125,7 @@ TFAnalyse::TFAnalyse(QWidget *parent)
     const QSize hint = sizeHint();
     resize(qMax(left->width() + 606, hint.width()), qMax(600 + menuBar()->sizeHint().height(), hint.height()));
     setWindowTitle(vx::windowTitle(WindowTitle::Analyse));
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
 }
 
 TFAnalyse::~TFAnalyse() = default;

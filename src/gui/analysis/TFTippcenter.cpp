@@ -34,7 +34,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -118,8 +117,7 @@ TFTippcenter::TFTippcenter(Settings &settings, QWidget *parent)
         showFrequencies(0, m_end);
 
     connect(&appState().drawStore, &DrawHistoryStore::drawsAppended, this, &TFTippcenter::drawsAppended);
-    auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
-    connect(f1, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
+    addHelpKey(this, HelpContext);
 
     const QSize hint = sizeHint();
     resize(hint.width(), qMax(kClientHeight + menuBar()->sizeHint().height(), hint.height()));

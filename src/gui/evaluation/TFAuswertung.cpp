@@ -40,7 +40,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
@@ -114,8 +113,7 @@ TFAuswertung::TFAuswertung(TicketSession &tickets, DrawHistoryStore &draws, TFSt
 
     resize(qMax(799, sizeHint().width()), qMax(725, sizeHint().height()));
     setWindowTitle(vx::windowTitle(WindowTitle::Auswertung));
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
 }
 
 QString TFAuswertung::historyPath() const

@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -171,8 +170,7 @@ TFGewinnzahlen::TFGewinnzahlen(Settings &settings, QuickLinkStore &links, DrawNu
     close->move(540, 290);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
 
     // The main window says which draw the numbers are for.
     if (m_mainWindow)

@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -118,8 +117,7 @@ TFUpdate::TFUpdate(Settings &settings, UpdateService &updates, QWidget *parent)
     setCentralWidget(central);
     resize(560, 520);
 
-    auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
-    connect(f1, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
+    addHelpKey(this, HelpContext);
 
     // The options window holds the settings flags in its two boxes; it
     // fills them from the settings record, as the boxes here are filled,

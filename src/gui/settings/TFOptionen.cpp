@@ -27,7 +27,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -124,8 +123,7 @@ TFOptionen::TFOptionen(Settings &settings, QWidget *parent)
     layout->addLayout(bottom);
     setCentralWidget(central);
 
-    auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
-    connect(f1, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
     connect(qApp, &QApplication::focusChanged, this, &TFOptionen::focusChanged);
     save->setFocus(); // outside the groups, so that entering any of them counts
 

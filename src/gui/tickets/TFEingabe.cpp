@@ -22,7 +22,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -93,8 +92,7 @@ TFEingabe::TFEingabe(QWidget *parent)
 
     setWindowTitle(vx::windowTitle(WindowTitle::Eingabe));
     resize(qMax(kClientWidth, sizeHint().width()), sizeHint().height());
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
 }
 
 void TFEingabe::createMenuAndToolbar()

@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -113,8 +112,7 @@ TFcopy::TFcopy(QWidget *parent)
     layout->addLayout(bottom);
 
     resize(838, 482);
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
 }
 
 QWidget *TFcopy::createTextSide()
