@@ -160,27 +160,27 @@ QWidget *TFUpdate::createChoiceRow()
     auto *gr1 = new QGroupBox(u"Wählen Sie..."_s, row);
     gr1->setObjectName(u"GR1"_s);
     auto *choices = new QVBoxLayout(gr1);
-    m_cb1 = new QCheckBox(u"Gewinnzahlen aktualisieren"_s, gr1);
-    m_cb1->setObjectName(u"CB1"_s);
-    m_cb3 = new QCheckBox(u"Prüfen, ob neuere\nProgrammversion verfügbar ist"_s, gr1);
-    m_cb3->setObjectName(u"CB3"_s);
-    choices->addWidget(m_cb1);
-    choices->addWidget(m_cb3);
+    m_cbDraws = new QCheckBox(u"Gewinnzahlen aktualisieren"_s, gr1);
+    m_cbDraws->setObjectName(u"CB1"_s);
+    m_cbVersion = new QCheckBox(u"Prüfen, ob neuere\nProgrammversion verfügbar ist"_s, gr1);
+    m_cbVersion->setObjectName(u"CB3"_s);
+    choices->addWidget(m_cbDraws);
+    choices->addWidget(m_cbVersion);
     layout->addWidget(gr1, 1);
 
-    m_pcb1 = panel(u"PCB1"_s, row);
-    auto *status = new QVBoxLayout(m_pcb1);
-    m_lcb1 = new QLabel(m_pcb1);
-    m_lcb1->setObjectName(u"LCB1"_s);
-    m_lcb1->setAlignment(Qt::AlignCenter);
-    status->addWidget(m_lcb1);
+    m_statusPanel = panel(u"PCB1"_s, row);
+    auto *status = new QVBoxLayout(m_statusPanel);
+    m_statusText = new QLabel(m_statusPanel);
+    m_statusText->setObjectName(u"LCB1"_s);
+    m_statusText->setAlignment(Qt::AlignCenter);
+    status->addWidget(m_statusText);
     // As wide as its longest text needs, at the font it is shown in.
     int widest = 0;
     for (const QString &text : updateStatusTexts())
-        widest = qMax(widest, m_lcb1->fontMetrics().horizontalAdvance(text));
-    const QMargins margins = status->contentsMargins() + m_pcb1->contentsMargins();
-    m_pcb1->setFixedSize(qMax(150, widest + margins.left() + margins.right() + 8), 40);
-    layout->addWidget(m_pcb1, 0, Qt::AlignVCenter);
+        widest = qMax(widest, m_statusText->fontMetrics().horizontalAdvance(text));
+    const QMargins margins = status->contentsMargins() + m_statusPanel->contentsMargins();
+    m_statusPanel->setFixedSize(qMax(150, widest + margins.left() + margins.right() + 8), 40);
+    layout->addWidget(m_statusPanel, 0, Qt::AlignVCenter);
 
     auto *buttons = new QVBoxLayout;
     m_bAbfrage = fixedButton(u"BAbfrage"_s, u"Abfrage\nstarten"_s, 100, 44, row);
@@ -208,10 +208,10 @@ QGroupBox *TFUpdate::createVersionGroup()
     m_pOnl = textPanel(u"POnl"_s, QString(), group);
     setBold(m_pOnl);
     grid->addWidget(m_pOnl, 1, 1);
-    m_panel4 = textPanel(u"Panel4"_s, u"nicht geprüft"_s, group);
-    setPanelColour(m_panel4, failureColour());
-    m_panel4->hide();
-    grid->addWidget(m_panel4, 1, 2);
+    m_notCheckedPanel = textPanel(u"Panel4"_s, u"nicht geprüft"_s, group);
+    setPanelColour(m_notCheckedPanel, failureColour());
+    m_notCheckedPanel->hide();
+    grid->addWidget(m_notCheckedPanel, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     return group;
@@ -224,24 +224,24 @@ QWidget *TFUpdate::createInstallArea()
     auto *stack = new QGridLayout(area);
     stack->setContentsMargins(0, 0, 0, 0);
 
-    m_panel5 = panel(u"Panel5"_s, area);
-    setPanelColour(m_panel5, QColor(0, 0, 128));
-    auto *hint = new QVBoxLayout(m_panel5);
+    m_installHint = panel(u"Panel5"_s, area);
+    setPanelColour(m_installHint, QColor(0, 0, 128));
+    auto *hint = new QVBoxLayout(m_installHint);
     QLabel *label4 = wrappedLabel(u"Label4"_s,
                                   u"Wenn die Update-Prüfung positiv verläuft, dann wird hier ein Download- und ein "
                                   u"Installations- Button eingeblendet."_s,
-                                  m_panel5);
+                                  m_installHint);
     label4->setAlignment(Qt::AlignCenter);
     QPalette white = label4->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     label4->setPalette(white);
     setBold(label4);
     hint->addWidget(label4);
-    stack->addWidget(m_panel5, 0, 0);
+    stack->addWidget(m_installHint, 0, 0);
 
-    m_panel6 = panel(u"Panel6"_s, area);
-    auto *parts = new QHBoxLayout(m_panel6);
-    m_pDown = panel(u"PDown"_s, m_panel6);
+    m_installPanel = panel(u"Panel6"_s, area);
+    auto *parts = new QHBoxLayout(m_installPanel);
+    m_pDown = panel(u"PDown"_s, m_installPanel);
     auto *down = new QVBoxLayout(m_pDown);
     down->addWidget(
         wrappedLabel(u"LDown"_s, u"Nach Abschluss des Downloads wird der Button [Installieren] sichtbar."_s, m_pDown));
@@ -250,7 +250,7 @@ QWidget *TFUpdate::createInstallArea()
     down->addWidget(m_bDown, 0, Qt::AlignHCenter);
     parts->addWidget(m_pDown, 1);
 
-    m_pInst = panel(u"PInst"_s, m_panel6);
+    m_pInst = panel(u"PInst"_s, m_installPanel);
     auto *install = new QVBoxLayout(m_pInst);
     QLabel *warning = wrappedLabel(u"LInst"_s,
                                    u"Wenn die Installation startet, wird das Programm beendet.   Das Update ist in das "
@@ -266,9 +266,9 @@ QWidget *TFUpdate::createInstallArea()
     install->addWidget(bitBtn2, 0, Qt::AlignHCenter);
     m_pInst->hide();
     parts->addWidget(m_pInst, 1);
-    m_panel6->hide();
-    stack->addWidget(m_panel6, 0, 0);
-    m_panel6->raise();
+    m_installPanel->hide();
+    stack->addWidget(m_installPanel, 0, 0);
+    m_installPanel->raise();
     return area;
 }
 
@@ -287,19 +287,19 @@ void TFUpdate::showEvent(QShowEvent *event)
 
 void TFUpdate::setDrawCheck(bool on)
 {
-    m_cb1->setChecked(on);
+    m_cbDraws->setChecked(on);
 }
 
 void TFUpdate::setVersionCheck(bool on)
 {
-    m_cb3->setChecked(on);
+    m_cbVersion->setChecked(on);
 }
 
 // --- What the service does ----------------------------------------------
 
 void TFUpdate::BAbfrageClick()
 {
-    if (m_updates.startCheck({m_cb1->isChecked(), m_cb3->isChecked()}))
+    if (m_updates.startCheck({m_cbDraws->isChecked(), m_cbVersion->isChecked()}))
         m_manualCheck = true;
 }
 
@@ -334,19 +334,19 @@ void TFUpdate::showDownloadRunning(bool running)
 void TFUpdate::showStatus(const CheckStatus &status)
 {
     switch (status.tone) {
-    case CheckStatus::Tone::Neutral: setPanelColour(m_pcb1, palette().color(QPalette::Button)); break;
-    case CheckStatus::Tone::Good: setPanelColour(m_pcb1, successColour()); break;
-    case CheckStatus::Tone::Bad: setPanelColour(m_pcb1, failureColour()); break;
+    case CheckStatus::Tone::Neutral: setPanelColour(m_statusPanel, palette().color(QPalette::Button)); break;
+    case CheckStatus::Tone::Good: setPanelColour(m_statusPanel, successColour()); break;
+    case CheckStatus::Tone::Bad: setPanelColour(m_statusPanel, failureColour()); break;
     }
-    m_lcb1->setText(status.text);
-    m_pcb1->setToolTip(status.reason);
+    m_statusText->setText(status.text);
+    m_statusPanel->setToolTip(status.reason);
 }
 
 void TFUpdate::showVersionCheck(const VersionCheck &check)
 {
     switch (check.state) {
-    case VersionCheck::State::NotChecked: m_panel4->show(); break;
-    case VersionCheck::State::Fetching: m_panel4->hide(); break;
+    case VersionCheck::State::NotChecked: m_notCheckedPanel->show(); break;
+    case VersionCheck::State::Fetching: m_notCheckedPanel->hide(); break;
     case VersionCheck::State::Failed:
         if (m_manualCheck)
             dialogs().information(this, u"Die Aktualisierung hat leider nicht geklappt.\n"_s);
@@ -356,7 +356,7 @@ void TFUpdate::showVersionCheck(const VersionCheck &check)
         m_pAkt->setText(productVersion());
         m_pOnl->setText(check.offered);
         m_pOnl->setToolTip(QString());
-        m_panel6->setVisible(check.otherVersion);
+        m_installPanel->setVisible(check.otherVersion);
         break;
     }
 }

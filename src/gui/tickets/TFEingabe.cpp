@@ -72,11 +72,11 @@ TFEingabe::TFEingabe(QWidget *parent)
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(createTopPanel());
-    m_pc1 = new QTabWidget(central);
-    m_pc1->setObjectName(u"PC1"_s);
+    m_ticketTabs = new QTabWidget(central);
+    m_ticketTabs->setObjectName(u"PC1"_s);
     // Room for a whole page from the start, before the first page is there.
-    m_pc1->setMinimumHeight(kPageHeight + m_pc1->tabBar()->sizeHint().height() + 24);
-    layout->addWidget(m_pc1, 1);
+    m_ticketTabs->setMinimumHeight(kPageHeight + m_ticketTabs->tabBar()->sizeHint().height() + 24);
+    layout->addWidget(m_ticketTabs, 1);
 
     auto *bottom = new QWidget(central);
     bottom->setObjectName(u"PUnten"_s);
@@ -158,7 +158,7 @@ const TScheinBool &TFEingabe::pageTicket(int page) const
 
 TicketFieldBox *TFEingabe::fieldBox(int page, int field) const
 {
-    return m_pc1->findChild<TicketFieldBox *>(fieldBoxName(page, field));
+    return m_ticketTabs->findChild<TicketFieldBox *>(fieldBoxName(page, field));
 }
 
 void TFEingabe::BNeuClick()
@@ -227,8 +227,8 @@ QWidget *TFEingabe::addPageWidget(const QString &caption)
     connect(save, &QPushButton::clicked, this, [this, k] { BSaveClick(k); });
 
     tab->setMinimumSize(kClientWidth - 4, frame->geometry().bottom() + 1);
-    m_pc1->addTab(tab, caption);
-    m_pc1->setCurrentWidget(tab);
+    m_ticketTabs->addTab(tab, caption);
+    m_ticketTabs->setCurrentWidget(tab);
     return tab;
 }
 
@@ -308,7 +308,7 @@ bool TFEingabe::saveUnsavedPages()
         // The player sees which ticket the save dialog is about.
         showNormal();
         raise();
-        m_pc1->setCurrentIndex(k - 1);
+        m_ticketTabs->setCurrentIndex(k - 1);
         if (!BSaveClick(k))
             return false;
     }
