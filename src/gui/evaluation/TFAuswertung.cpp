@@ -575,13 +575,8 @@ void TFAuswertung::BNeuClick()
 void TFAuswertung::BSave1Click()
 {
     const DrawSave saved = m_draws.saveDraw(m_drawDate->currentIndex(), m_field->marked(), m_plus5->text());
-    if (saved.outcome == DrawSaveOutcome::Refused) {
-        if (!saved.message.isEmpty())
-            dialogs().error(this, saved.message);
-        return;
-    }
-    if (saved.outcome == DrawSaveOutcome::Appended)
-        Q_EMIT drawDateAppended(dateText(m_draws.draws().back().datum));
+    if (saved.outcome == DrawSaveOutcome::Refused && !saved.message.isEmpty())
+        dialogs().error(this, saved.message);
 }
 
 // --- Tickets ----------------------------------------------------------------
@@ -675,22 +670,6 @@ void TFAuswertung::showEvaluation()
 void TFAuswertung::BEingabeClick()
 {
     showWindow(WindowId::Eingabe);
-}
-void TFAuswertung::BDruckClick()
-{
-    showWindow(WindowId::Druck);
-}
-void TFAuswertung::BStatistikClick()
-{
-    showWindow(WindowId::Statistik1);
-}
-void TFAuswertung::BTippcenterClick()
-{
-    showWindow(WindowId::Tippcenter);
-}
-void TFAuswertung::BSysTestClick()
-{
-    showWindow(WindowId::Analyse);
 }
 
 void TFAuswertung::BAktuellClick()

@@ -61,12 +61,8 @@ public:
     void SpielscheinOeffnen(const QString &path);
     void BAuswertenClick();
 
-    // Routing, also called by the toolbars of other windows.
+    // Routing.
     void BEingabeClick();
-    void BDruckClick();
-    void BStatistikClick();
-    void BTippcenterClick();
-    void BSysTestClick();
     void BAktuellClick();
 
     // What the winning-number capture needs.
@@ -80,8 +76,6 @@ public:
     bool newDrawHasNumbers() const;
 
 Q_SIGNALS:
-    // A draw added with "Neue Zahlen" was saved (the other windows follow the store).
-    void drawDateAppended(const QString &dateText);
     // The draw on the number field changed ("Gewinnzahlen gelten für den " + date).
     void shownDrawChanged(const QString &dateText);
 
