@@ -67,7 +67,6 @@ protected:
 private:
     enum class AutoTransfer { AsChosen, Never };
     void filter(AutoTransfer transfer);
-    QWidget *createTextArea();
     void createNumberFields();
     void showQuickLinks(bool modal);
     void placeBesideMainWindow();
