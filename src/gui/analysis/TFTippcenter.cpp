@@ -271,8 +271,6 @@ QWidget *TFTippcenter::createPeriodAndButtons()
     m_bStart->setProperty("ImageIndex", int(OpenPicture));
     m_toTicket = fixedButton(u"BSchein"_s, u"In Spielschein\nübertragen"_s, 150, 44, area);
     m_toTicket->setIcon(picture(u"go-next"_s));
-    // Without the ticket entry there is nothing to pass the tips on to.
-    m_toTicket->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
     column->addSpacing(6);
     column->addWidget(m_bStart);
     column->addWidget(m_toTicket);

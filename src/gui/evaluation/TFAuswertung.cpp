@@ -205,7 +205,6 @@ QWidget *TFAuswertung::createDrawGroup()
     m_bNeu = fixedButton(u"BNeu"_s, u"Neue\nZahlen"_s, 77, 38, content);
     top->addWidget(m_bNeu, 1, 1);
     m_bZwischenablage = fixedButton(u"BZwischenablage"_s, u"Zahlen aus\nZwischenablage"_s, 136, 38, content);
-    m_bZwischenablage->setEnabled(WindowRouter::instance().isAvailable(WindowId::Gewinnzahlen));
     top->addWidget(m_bZwischenablage, 1, 2);
     layout->addLayout(top);
     layout->addWidget(createNumberArea());
@@ -317,7 +316,6 @@ QWidget *TFAuswertung::createTicketGroup()
     connect(open1, &QPushButton::clicked, this, &TFAuswertung::BOpen1Click);
     top->addWidget(open1);
     auto *eigene2 = fixedButton(u"BEigene2"_s, u"Eigene\neingeben"_s, 90, 38, content);
-    eigene2->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
     connect(eigene2, &QPushButton::clicked, this, &TFAuswertung::BEingabeClick);
     top->addWidget(eigene2);
     auto *hint = boldLabel(u"Es können mehrere Dateien gleichzeitig eingelesen werden."_s, content);
@@ -342,7 +340,6 @@ QWidget *TFAuswertung::createTicketGroup()
     text2->setWordWrap(true);
     info->addWidget(text2, 2, 1);
     auto *eigene = fixedButton(u"BEigene"_s, u"Eigene\neingeben"_s, 90, 38, m_pInfo);
-    eigene->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
     connect(eigene, &QPushButton::clicked, this, &TFAuswertung::BEingabeClick);
     auto *demo = fixedButton(u"BDemo"_s, u"Demo-\nSchein"_s, 90, 38, m_pInfo);
     connect(demo, &QPushButton::clicked, this, &TFAuswertung::BDemoClick);

@@ -145,7 +145,6 @@ QWidget *TFEingabe::createTopPanel()
     row->addWidget(hint);
     auto *copy = fixedButton(u"BCopy"_s, u"Vielzahl an Spiel-\nreihen eingeben"_s, 140, 38, panel);
     copy->setToolTip(u"Tippreihen eingeben..."_s);
-    copy->setEnabled(WindowRouter::instance().isAvailable(WindowId::Copy));
     connect(copy, &QPushButton::clicked, this, [] { WindowRouter::instance().show(WindowId::Copy); });
     row->addWidget(copy);
     return panel;

@@ -87,8 +87,7 @@ TFcopy::TFcopy(QWidget *parent)
     top->addStretch();
     QPushButton *eingabe = fixedButton(u"BEingabe"_s, u"Spielschein einzeln\neingeben"_s, 150, kButtonHeight, this);
     eingabe->setToolTip(u"Tippreihen eingeben..."_s);
-    // Ticket entry, for a few lines; disabled while it is not part of the program.
-    eingabe->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
+    // Ticket entry, for a few lines.
     connect(eingabe, &QPushButton::clicked, this, &TFcopy::BEingabeClick);
     top->addWidget(eingabe);
 

@@ -883,10 +883,9 @@ private Q_SLOTS:
         QCOMPARE(m_env->dialogs.messages.size(), 5);
     }
 
-    void windowsNotBuiltYetAreDisabled()
+    void toolbarOpensAndHelps()
     {
         openWindow();
-        QVERIFY(!child<QAction>(u"BEingabe"_s)->isEnabled());
         QVERIFY(child<QAction>(u"BOpen"_s)->isEnabled());
         child<QAction>(u"BitBtn2"_s)->trigger();
         QCOMPARE(m_env->services.helpContexts, QList<int>{1002});
