@@ -202,12 +202,12 @@ QGroupBox *TFUpdate::createVersionGroup()
     group->setObjectName(u"GroupBox1"_s);
     auto *grid = new QGridLayout(group);
     grid->addWidget(new QLabel(u"Installierte Version"_s, group), 0, 0);
-    m_pAkt = textPanel(u"PAkt"_s, productVersion(), group);
-    grid->addWidget(m_pAkt, 0, 1);
+    m_installedVersion = textPanel(u"PAkt"_s, productVersion(), group);
+    grid->addWidget(m_installedVersion, 0, 1);
     grid->addWidget(new QLabel(u"Aktuelle Version"_s, group), 1, 0);
-    m_pOnl = textPanel(u"POnl"_s, QString(), group);
-    setBold(m_pOnl);
-    grid->addWidget(m_pOnl, 1, 1);
+    m_onlineVersion = textPanel(u"POnl"_s, QString(), group);
+    setBold(m_onlineVersion);
+    grid->addWidget(m_onlineVersion, 1, 1);
     m_notCheckedPanel = textPanel(u"Panel4"_s, u"nicht geprüft"_s, group);
     setPanelColour(m_notCheckedPanel, failureColour());
     m_notCheckedPanel->hide();
@@ -241,31 +241,31 @@ QWidget *TFUpdate::createInstallArea()
 
     m_installPanel = panel(u"Panel6"_s, area);
     auto *parts = new QHBoxLayout(m_installPanel);
-    m_pDown = panel(u"PDown"_s, m_installPanel);
-    auto *down = new QVBoxLayout(m_pDown);
+    m_downloadPart = panel(u"PDown"_s, m_installPanel);
+    auto *down = new QVBoxLayout(m_downloadPart);
     down->addWidget(
-        wrappedLabel(u"LDown"_s, u"Nach Abschluss des Downloads wird der Button [Installieren] sichtbar."_s, m_pDown));
-    m_bDown = fixedButton(u"BDown"_s, u"Download"_s, 100, 30, m_pDown);
+        wrappedLabel(u"LDown"_s, u"Nach Abschluss des Downloads wird der Button [Installieren] sichtbar."_s, m_downloadPart));
+    m_bDown = fixedButton(u"BDown"_s, u"Download"_s, 100, 30, m_downloadPart);
     connect(m_bDown, &QPushButton::clicked, this, &TFUpdate::BDownClick);
     down->addWidget(m_bDown, 0, Qt::AlignHCenter);
-    parts->addWidget(m_pDown, 1);
+    parts->addWidget(m_downloadPart, 1);
 
-    m_pInst = panel(u"PInst"_s, m_installPanel);
-    auto *install = new QVBoxLayout(m_pInst);
+    m_installPart = panel(u"PInst"_s, m_installPanel);
+    auto *install = new QVBoxLayout(m_installPart);
     QLabel *warning = wrappedLabel(u"LInst"_s,
                                    u"Wenn die Installation startet, wird das Programm beendet.   Das Update ist in das "
                                    u"Programm- verzeichnis zu installieren."_s,
-                                   m_pInst);
+                                   m_installPart);
     QPalette red = warning->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     warning->setPalette(red);
     setBold(warning);
     install->addWidget(warning);
-    QPushButton *bitBtn2 = fixedButton(u"BitBtn2"_s, u"Installieren"_s, 100, 30, m_pInst);
+    QPushButton *bitBtn2 = fixedButton(u"BitBtn2"_s, u"Installieren"_s, 100, 30, m_installPart);
     connect(bitBtn2, &QPushButton::clicked, this, &TFUpdate::BitBtn2Click);
     install->addWidget(bitBtn2, 0, Qt::AlignHCenter);
-    m_pInst->hide();
-    parts->addWidget(m_pInst, 1);
+    m_installPart->hide();
+    parts->addWidget(m_installPart, 1);
     m_installPanel->hide();
     stack->addWidget(m_installPanel, 0, 0);
     m_installPanel->raise();
@@ -281,7 +281,7 @@ void TFUpdate::setPanelColour(QFrame *frame, const QColor &colour)
 
 void TFUpdate::showEvent(QShowEvent *event)
 {
-    m_pAkt->setText(productVersion());
+    m_installedVersion->setText(productVersion());
     QMainWindow::showEvent(event);
 }
 
@@ -350,12 +350,12 @@ void TFUpdate::showVersionCheck(const VersionCheck &check)
     case VersionCheck::State::Failed:
         if (m_manualCheck)
             dialogs().information(this, u"Die Aktualisierung hat leider nicht geklappt.\n"_s);
-        m_pOnl->setToolTip(check.reason);
+        m_onlineVersion->setToolTip(check.reason);
         break;
     case VersionCheck::State::Found:
-        m_pAkt->setText(productVersion());
-        m_pOnl->setText(check.offered);
-        m_pOnl->setToolTip(QString());
+        m_installedVersion->setText(productVersion());
+        m_onlineVersion->setText(check.offered);
+        m_onlineVersion->setToolTip(QString());
         m_installPanel->setVisible(check.otherVersion);
         break;
     }
@@ -371,7 +371,7 @@ void TFUpdate::showCheckEnd(CheckEnd end)
 void TFUpdate::showInstallerDownload(const DownloadResult &result)
 {
     if (result.ok)
-        m_pInst->show();
+        m_installPart->show();
     else if (result.failure != DownloadFailure::Cancelled) // else the user knows why
         dialogs().information(this, u"Der Download ist gescheitert. Versuchen Sie es bitte später noch einmal."_s);
 }

@@ -80,14 +80,14 @@ private:
     QLabel *m_statusText = nullptr;
     QPushButton *m_bAbfrage = nullptr;
     QPushButton *m_bAbbrechen = nullptr;
-    QLabel *m_pAkt = nullptr;
-    QLabel *m_pOnl = nullptr;
+    QLabel *m_installedVersion = nullptr;
+    QLabel *m_onlineVersion = nullptr;
     QLabel *m_notCheckedPanel = nullptr;
     QFrame *m_installHint = nullptr;
     QFrame *m_installPanel = nullptr;
-    QFrame *m_pDown = nullptr;
+    QFrame *m_downloadPart = nullptr;
     QPushButton *m_bDown = nullptr;
-    QFrame *m_pInst = nullptr;
+    QFrame *m_installPart = nullptr;
 };
 
 // Makes the window known to the start sequence and the other windows; it
