@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QToolBar>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,8 +26,7 @@ QToolBar *createStatisticsToolbar(QMainWindow *window, const QString &tippcenter
         addRouteButton(bar, RouteButton::Update);
     addToolsAndHelpButtons(bar, window, helpContext);
 
-    auto *f1 = new QShortcut(QKeySequence::HelpContents, window);
-    QObject::connect(f1, &QShortcut::activated, window, [helpContext] { Hilfe(helpContext); });
+    addHelpKey(window, helpContext);
     window->menuBar()->setObjectName(u"MM1"_s);
     return bar;
 }

@@ -38,7 +38,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -113,9 +112,9 @@ TFAnalyse::TFAnalyse(const DrawHistoryStore &draws, QWidget *parent)
     choosePeriod(0);
 
     connect(m_searchRun, &BackgroundRun::progressed, this,
-            [this](qint64 done, qint64) { m_pBar2->setValue(int(qMin<qint64>(done, m_pBar2->maximum()))); });
+            [this](qint64 done, qint64) { m_searchProgress->setValue(int(qMin<qint64>(done, m_searchProgress->maximum()))); });
     connect(m_rankingRun, &BackgroundRun::progressed, this, [this](qint64 done, qint64 total) {
-        m_pBar->setValue(int(done));
+        m_rankingProgress->setValue(int(done));
         Q_EMIT rankingProgressed(done, total);
     });
     connect(m_rankingRun, &BackgroundRun::ended, this,
@@ -127,8 +126,7 @@ TFAnalyse::TFAnalyse(const DrawHistoryStore &draws, QWidget *parent)
     const QSize hint = sizeHint();
     resize(qMax(left->width() + 606, hint.width()), qMax(600 + menuBar()->sizeHint().height(), hint.height()));
     setWindowTitle(vx::windowTitle(WindowTitle::Analyse));
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
 }
 
 TFAnalyse::~TFAnalyse() = default;
@@ -185,11 +183,11 @@ QWidget *TFAnalyse::createLeftPanel()
     infoLayout->setContentsMargins(4, 2, 4, 2);
     infoLayout->addWidget(m_lInfo);
     layout->addWidget(pInfo);
-    m_pBar2 = new QProgressBar(left);
-    m_pBar2->setObjectName(u"PBar2"_s);
-    m_pBar2->setTextVisible(false);
-    m_pBar2->setFixedHeight(16);
-    layout->addWidget(m_pBar2);
+    m_searchProgress = new QProgressBar(left);
+    m_searchProgress->setObjectName(u"PBar2"_s);
+    m_searchProgress->setTextVisible(false);
+    m_searchProgress->setFixedHeight(16);
+    layout->addWidget(m_searchProgress);
     layout->addStretch();
     left->setFixedWidth(m_field->width() + 20);
     return left;
@@ -201,17 +199,17 @@ QWidget *TFAnalyse::createSearchSettings()
     gr1->setObjectName(u"Gr1"_s);
     gr1->setFixedWidth(m_field->width());
     auto *layout = new QGridLayout(gr1);
-    m_rg1 = new QRadioButton(u"Nur Auftreten der Auswahl suchen"_s, gr1);
-    m_rg1->setObjectName(u"RG1"_s);
-    m_rg1->setChecked(true);
-    m_rg2 = new QRadioButton(u"Aus der Auswahl alle Kombi-\nnationen suchen aus..."_s, gr1);
-    m_rg2->setObjectName(u"RG2"_s);
+    m_occurrenceMode = new QRadioButton(u"Nur Auftreten der Auswahl suchen"_s, gr1);
+    m_occurrenceMode->setObjectName(u"RG1"_s);
+    m_occurrenceMode->setChecked(true);
+    m_combinationMode = new QRadioButton(u"Aus der Auswahl alle Kombi-\nnationen suchen aus..."_s, gr1);
+    m_combinationMode->setObjectName(u"RG2"_s);
     m_comboAuswahl = choiceBox(u"ComboAuswahl"_s, gr1);
     for (int i = kMinSearchSize; i <= kMaxSearchSize; ++i)
         m_comboAuswahl->addItem(QString::number(i) + u" Zahlen"_s);
     m_comboAuswahl->setCurrentIndex(-1);
-    layout->addWidget(m_rg1, 0, 0, 1, 3);
-    layout->addWidget(m_rg2, 1, 0, 1, 2);
+    layout->addWidget(m_occurrenceMode, 0, 0, 1, 3);
+    layout->addWidget(m_combinationMode, 1, 0, 1, 2);
     layout->addWidget(m_comboAuswahl, 1, 2);
 
     layout->addWidget(new QLabel(u"Auswertungszeitraum"_s, gr1), 2, 0, 1, 3);
@@ -230,7 +228,7 @@ QWidget *TFAnalyse::createSearchSettings()
 
     connect(m_comboAuswahl, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            m_rg2->setChecked(true);
+            m_combinationMode->setChecked(true);
     });
     connect(m_fromDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_start = index; });
     connect(m_toDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_end = index; });
@@ -251,11 +249,11 @@ QWidget *TFAnalyse::createSearchResult()
     layout->addWidget(m_pOben);
     // The date column widens for fonts in which a date needs more than its 65 pixels.
     const int dateWidth = qMax(65, area->fontMetrics().horizontalAdvance(u"00.00.0000"_s) + 8);
-    m_g1 = grid(u"G1"_s, m_searchModel, {dateWidth, 40}, area);
+    m_searchGrid = grid(u"G1"_s, m_searchModel, {dateWidth, 40}, area);
     for (int c = SearchResult::FirstNumberColumn; c < SearchResult::ColumnCount; ++c)
-        setGridColumnWidth(m_g1, c, 22);
-    m_g1->setMinimumHeight(120);
-    layout->addWidget(m_g1, 1);
+        setGridColumnWidth(m_searchGrid, c, 22);
+    m_searchGrid->setMinimumHeight(120);
+    layout->addWidget(m_searchGrid, 1);
     m_pErgebnis = greenPanel(u"PErgebnis"_s, area);
     layout->addWidget(m_pErgebnis);
     return area;
@@ -277,20 +275,20 @@ QWidget *TFAnalyse::createRankingGroup()
         column->addWidget(view);
         return column;
     };
-    m_gk1 = grid(u"GK1"_s, m_topsModel, {45, 95, 45}, group);
-    m_gk2 = grid(u"GK2"_s, m_flopsModel, {45, 95, 45}, group);
-    for (QTableView *view : {m_gk1, m_gk2}) {
+    m_topsGrid = grid(u"GK1"_s, m_topsModel, {45, 95, 45}, group);
+    m_flopsGrid = grid(u"GK2"_s, m_flopsModel, {45, 95, 45}, group);
+    for (QTableView *view : {m_topsGrid, m_flopsGrid}) {
         view->setMinimumHeight(9 * kRowHeight + 30);
         view->setMinimumWidth(view->horizontalHeader()->length() + 24);
     }
-    m_pBar = new QProgressBar(group);
-    m_pBar->setObjectName(u"PBar"_s);
-    m_pBar->setOrientation(Qt::Vertical);
-    m_pBar->setTextVisible(false);
-    m_pBar->setFixedWidth(14);
-    layout->addLayout(list(u"Panel5"_s, u"Tops"_s, m_gk1));
-    layout->addWidget(m_pBar);
-    layout->addLayout(list(u"Panel7"_s, u"Flops"_s, m_gk2));
+    m_rankingProgress = new QProgressBar(group);
+    m_rankingProgress->setObjectName(u"PBar"_s);
+    m_rankingProgress->setOrientation(Qt::Vertical);
+    m_rankingProgress->setTextVisible(false);
+    m_rankingProgress->setFixedWidth(14);
+    layout->addLayout(list(u"Panel5"_s, u"Tops"_s, m_topsGrid));
+    layout->addWidget(m_rankingProgress);
+    layout->addLayout(list(u"Panel7"_s, u"Flops"_s, m_flopsGrid));
     return group;
 }
 
@@ -395,7 +393,7 @@ void TFAnalyse::BSucheClick()
         return;
     SearchRequest request;
     request.selection = m_field->selection();
-    request.mode = m_rg2->isChecked() ? SearchMode::Combinations : SearchMode::Occurrence;
+    request.mode = m_combinationMode->isChecked() ? SearchMode::Combinations : SearchMode::Occurrence;
     request.size = m_comboAuswahl->currentIndex() + kMinSearchSize;
     request.start = m_start;
     request.end = m_end;
@@ -407,8 +405,8 @@ void TFAnalyse::BSucheClick()
         return;
     }
     const int n = request.end - request.start + 1;
-    m_pBar2->setRange(0, qMax(1, n - 1));
-    m_pBar2->setValue(0);
+    m_searchProgress->setRange(0, qMax(1, n - 1));
+    m_searchProgress->setValue(0);
     if (request.mode == SearchMode::Combinations)
         m_searchModel->blank();
     if (refusal != SearchRefusal::None) {
@@ -436,12 +434,12 @@ void TFAnalyse::BSucheClick()
 
 void TFAnalyse::searchFinished(SearchResult result)
 {
-    m_pBar2->setValue(m_pBar2->maximum());
+    m_searchProgress->setValue(m_searchProgress->maximum());
     m_pErgebnis->setText(result.resultText());
     m_lInfo->setText(result.infoText(true));
     m_pOben->setText(result.headerText());
     m_searchModel->setResult(std::move(result));
-    m_g1->scrollToTop();
+    m_searchGrid->scrollToTop();
     Q_EMIT searchEnded();
 }
 
@@ -534,8 +532,8 @@ void TFAnalyse::BStartClick()
     m_rankingCompleted = false;
     m_pErwartung->setText(rankingExpectationText(n, size));
     m_pRoutinen->setText(rankingChecksText(n, size));
-    m_pBar->setRange(0, int(binomial(kHighestNumber, size)));
-    m_pBar->setValue(0);
+    m_rankingProgress->setRange(0, int(binomial(kHighestNumber, size)));
+    m_rankingProgress->setValue(0);
 }
 
 void TFAnalyse::abortRanking()
@@ -543,7 +541,7 @@ void TFAnalyse::abortRanking()
     m_rankingRun->abort();
     setRankingStatus(RankingStatus::Aborted);
     clearRankingGrids();
-    m_pBar->setValue(0);
+    m_rankingProgress->setValue(0);
     setRankingIdle(true);
 }
 
@@ -551,11 +549,11 @@ void TFAnalyse::rankingFinished(const RankingResult &result)
 {
     setRankingIdle(true);
     if (result.outcome != RankingOutcome::Finished) {
-        m_pBar->setValue(0);
+        m_rankingProgress->setValue(0);
         return;
     }
     m_rankingCompleted = true;
-    m_pBar->setValue(m_pBar->maximum());
+    m_rankingProgress->setValue(m_rankingProgress->maximum());
     m_pDauer->setText(rankingDurationText(m_rankingClock.elapsed()));
     m_topsModel->setList(result.tops);
     m_flopsModel->setList(result.flops);

@@ -84,16 +84,16 @@ private:
     void clearRankingGrids();
 
     AnalyseNumberField *m_field = nullptr;
-    QRadioButton *m_rg1 = nullptr;
-    QRadioButton *m_rg2 = nullptr;
+    QRadioButton *m_occurrenceMode = nullptr;
+    QRadioButton *m_combinationMode = nullptr;
     QComboBox *m_comboAuswahl = nullptr;
     QComboBox *m_fromDate = nullptr;
     QComboBox *m_toDate = nullptr;
     QPushButton *m_bSuche = nullptr;
     QLabel *m_lInfo = nullptr;
-    QProgressBar *m_pBar2 = nullptr;
+    QProgressBar *m_searchProgress = nullptr;
     QLabel *m_pOben = nullptr;
-    QTableView *m_g1 = nullptr;
+    QTableView *m_searchGrid = nullptr;
     QLabel *m_pErgebnis = nullptr;
     const DrawHistoryStore &m_draws;
     AnalyseSearchModel *m_searchModel = nullptr;
@@ -108,9 +108,9 @@ private:
     QLabel *m_pRoutinen = nullptr;
     QLabel *m_pErwartung = nullptr;
     QLabel *m_pDauer = nullptr;
-    QTableView *m_gk1 = nullptr;
-    QTableView *m_gk2 = nullptr;
-    QProgressBar *m_pBar = nullptr;
+    QTableView *m_topsGrid = nullptr;
+    QTableView *m_flopsGrid = nullptr;
+    QProgressBar *m_rankingProgress = nullptr;
     AnalyseRankingModel *m_topsModel = nullptr;
     AnalyseRankingModel *m_flopsModel = nullptr;
     BackgroundRun *m_rankingRun = nullptr;

@@ -30,7 +30,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTableView>
 #include <QToolBar>
@@ -88,8 +87,7 @@ TFRueckblick::TFRueckblick(DrawHistoryStore &store, QWidget *parent)
     });
     setIdle(true);
 
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
+    addHelpKey(this, HelpContext);
     resize(1060, 640);
     setWindowTitle(vx::windowTitle(WindowTitle::Rueckblick));
 }

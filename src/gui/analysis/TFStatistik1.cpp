@@ -67,24 +67,24 @@ TFStatistik1::TFStatistik1(const DrawHistoryStore &store, QWidget *parent)
     buttons->addWidget(m_bCharts);
     buttons->addStretch();
     side->addLayout(buttons);
-    m_label1 = new QLabel(central);
-    m_label1->setObjectName(u"Label1"_s);
-    m_label1->setFont(boldFont(m_label1->font()));
-    m_label1->setWordWrap(true);
-    m_label1->setMinimumHeight(m_label1->fontMetrics().lineSpacing() * 2 + 4);
-    side->addWidget(m_label1);
+    m_periodLabel = new QLabel(central);
+    m_periodLabel->setObjectName(u"Label1"_s);
+    m_periodLabel->setFont(boldFont(m_periodLabel->font()));
+    m_periodLabel->setWordWrap(true);
+    m_periodLabel->setMinimumHeight(m_periodLabel->fontMetrics().lineSpacing() * 2 + 4);
+    side->addWidget(m_periodLabel);
     side->addStretch();
     layout->addLayout(side, 0, 1);
 
-    m_gr3 = new QGroupBox(u"Streuintervalle nach Standardabweichung"_s, central);
-    m_gr3->setObjectName(u"Gr3"_s);
-    QSizePolicy keepSpace = m_gr3->sizePolicy();
+    m_scatterBox = new QGroupBox(u"Streuintervalle nach Standardabweichung"_s, central);
+    m_scatterBox->setObjectName(u"Gr3"_s);
+    QSizePolicy keepSpace = m_scatterBox->sizePolicy();
     keepSpace.setRetainSizeWhenHidden(true);
-    m_gr3->setSizePolicy(keepSpace);
-    m_legend = new ScatterLegend(m_gr3);
-    auto *legendLayout = new QVBoxLayout(m_gr3);
+    m_scatterBox->setSizePolicy(keepSpace);
+    m_legend = new ScatterLegend(m_scatterBox);
+    auto *legendLayout = new QVBoxLayout(m_scatterBox);
     legendLayout->addWidget(m_legend);
-    layout->addWidget(m_gr3, 1, 0, 1, 2);
+    layout->addWidget(m_scatterBox, 1, 0, 1, 2);
     layout->setRowStretch(2, 1);
     setCentralWidget(central);
 
@@ -122,29 +122,29 @@ QWidget *TFStatistik1::createNumberPanel()
     layout->setContentsMargins(4, 2, 4, 4);
     layout->setSpacing(2);
 
-    m_pTop1 = new QLabel(p1);
-    m_pTop1->setObjectName(u"PTop1"_s);
-    m_pTop1->setFont(boldFont(m_pTop1->font()));
-    m_pTop1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pTop1->setFixedHeight(kTopHeight);
-    m_panel1 = new QLabel(u"P = "_s, m_pTop1);
-    m_panel1->setObjectName(u"Panel1"_s);
-    m_panel1->setFont(boldFont(m_panel1->font()));
-    m_panel1->setAlignment(Qt::AlignCenter);
-    m_panel1->setMinimumWidth(80);
-    m_panel1->setAutoFillBackground(true);
-    QPalette expected = m_panel1->palette();
+    m_chartHeader = new QLabel(p1);
+    m_chartHeader->setObjectName(u"PTop1"_s);
+    m_chartHeader->setFont(boldFont(m_chartHeader->font()));
+    m_chartHeader->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_chartHeader->setFixedHeight(kTopHeight);
+    m_expectedPanel = new QLabel(u"P = "_s, m_chartHeader);
+    m_expectedPanel->setObjectName(u"Panel1"_s);
+    m_expectedPanel->setFont(boldFont(m_expectedPanel->font()));
+    m_expectedPanel->setAlignment(Qt::AlignCenter);
+    m_expectedPanel->setMinimumWidth(80);
+    m_expectedPanel->setAutoFillBackground(true);
+    QPalette expected = m_expectedPanel->palette();
     expected.setColor(QPalette::Window, QColor(111, 111, 111));
     expected.setColor(QPalette::WindowText, QColor(251, 253, 179));
-    m_panel1->setPalette(expected);
-    QSizePolicy keepSpace = m_panel1->sizePolicy();
+    m_expectedPanel->setPalette(expected);
+    QSizePolicy keepSpace = m_expectedPanel->sizePolicy();
     keepSpace.setRetainSizeWhenHidden(true);
-    m_panel1->setSizePolicy(keepSpace);
-    auto *top = new QHBoxLayout(m_pTop1);
+    m_expectedPanel->setSizePolicy(keepSpace);
+    auto *top = new QHBoxLayout(m_chartHeader);
     top->setContentsMargins(0, 0, 0, 0);
     top->addStretch();
-    top->addWidget(m_panel1);
-    layout->addWidget(m_pTop1);
+    top->addWidget(m_expectedPanel);
+    layout->addWidget(m_chartHeader);
 
     m_model = new StatisticsGridModel(this);
     m_grid = createNumberGridView(m_model, u"GZahlen"_s, kCellPitchX, kCellPitchY, kCellPitchY, p1);
@@ -173,14 +173,14 @@ QWidget *TFStatistik1::createViewGroup()
     auto *group = new QGroupBox(u"Sortiert nach..."_s);
     group->setObjectName(u"RG1"_s);
     auto *column = new QVBoxLayout(group);
-    m_rg1 = new QButtonGroup(group);
+    m_viewChoice = new QButtonGroup(group);
     const QString items[] = {u"...Nummern 1 - 70"_s, u"...Häufigkeit absteigend"_s, u"...meist ausgeblieben "_s};
     for (int i = 0; i < 3; ++i) {
         auto *item = new QRadioButton(items[i], group);
-        m_rg1->addButton(item, i);
+        m_viewChoice->addButton(item, i);
         column->addWidget(item);
     }
-    m_rg1->button(0)->setChecked(true);
+    m_viewChoice->button(0)->setChecked(true);
     return group;
 }
 
@@ -218,7 +218,7 @@ void TFStatistik1::computeAndShow(Run run)
         dialogs().error(this, periodRefusalMessage());
         return;
     }
-    const auto view = StatisticsView(m_rg1->checkedId());
+    const auto view = StatisticsView(m_viewChoice->checkedId());
     if (view != StatisticsView::MostAbsent) {
         m_statistics.start = m_start;
         m_statistics.end = m_end;
@@ -237,16 +237,16 @@ void TFStatistik1::computeAndShow(Run run)
     if (view == StatisticsView::MostAbsent)
         shown.absence = countAbsences(draws, m_start, m_end);
     const StatisticsViewLayout layout = layoutStatisticsView(view, shown, m_scale);
-    m_gr3->setVisible(layout.showScatter);
-    m_panel1->setVisible(layout.showScatter);
+    m_scatterBox->setVisible(layout.showScatter);
+    m_expectedPanel->setVisible(layout.showScatter);
     m_model->setSlots(layout.slots);
-    m_pTop1->setText(layout.header);
-    m_label1->setText(periodSummaryText(m_end - m_start + 1));
+    m_chartHeader->setText(layout.header);
+    m_periodLabel->setText(periodSummaryText(m_end - m_start + 1));
 }
 
 void TFStatistik1::showScatter()
 {
-    m_panel1->setText(m_scale.expectedPanelText());
+    m_expectedPanel->setText(m_scale.expectedPanelText());
     m_legend->showScale(m_scale);
 }
 

@@ -68,17 +68,17 @@ private:
     NumberStatistics m_statistics;
     ScatterScale m_scale;
 
-    QLabel *m_label1 = nullptr;
-    QLabel *m_pTop1 = nullptr;
-    QLabel *m_panel1 = nullptr;
+    QLabel *m_periodLabel = nullptr;
+    QLabel *m_chartHeader = nullptr;
+    QLabel *m_expectedPanel = nullptr;
     QTableView *m_grid = nullptr;
     StatisticsGridModel *m_model = nullptr;
     QComboBox *m_fromDate = nullptr;
     QComboBox *m_toDate = nullptr;
-    QButtonGroup *m_rg1 = nullptr;
+    QButtonGroup *m_viewChoice = nullptr;
     QPushButton *m_bSort = nullptr;
     QPushButton *m_bCharts = nullptr;
-    QGroupBox *m_gr3 = nullptr;
+    QGroupBox *m_scatterBox = nullptr;
     ScatterLegend *m_legend = nullptr;
 };
 

@@ -34,7 +34,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -119,8 +118,7 @@ TFTippcenter::TFTippcenter(Settings &settings, const DrawHistoryStore &draws, QW
         showFrequencies(0, m_end);
 
     connect(&m_draws, &DrawHistoryStore::drawsAppended, this, &TFTippcenter::drawsAppended);
-    auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
-    connect(f1, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
+    addHelpKey(this, HelpContext);
 
     const QSize hint = sizeHint();
     resize(hint.width(), qMax(kClientHeight + menuBar()->sizeHint().height(), hint.height()));
@@ -272,19 +270,17 @@ QWidget *TFTippcenter::createPeriodAndButtons()
     m_bStart = fixedButton(u"BStart"_s, u"Tipps\ngenerieren"_s, 150, 44, area);
     m_bStart->setIcon(lockPicture(OpenPicture));
     m_bStart->setProperty("ImageIndex", int(OpenPicture));
-    m_bSchein = fixedButton(u"BSchein"_s, u"In Spielschein\nübertragen"_s, 150, 44, area);
-    m_bSchein->setIcon(picture(u"go-next"_s));
-    // Without the ticket entry there is nothing to pass the tips on to.
-    m_bSchein->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
+    m_toTicket = fixedButton(u"BSchein"_s, u"In Spielschein\nübertragen"_s, 150, 44, area);
+    m_toTicket->setIcon(picture(u"go-next"_s));
     column->addSpacing(6);
     column->addWidget(m_bStart);
-    column->addWidget(m_bSchein);
+    column->addWidget(m_toTicket);
     column->addStretch();
 
     connect(m_fromDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_start = index; });
     connect(m_toDate, &QComboBox::currentIndexChanged, this, [this](int index) { m_end = index; });
     connect(m_bStart, &QPushButton::clicked, this, &TFTippcenter::BStartClick);
-    connect(m_bSchein, &QPushButton::clicked, this, &TFTippcenter::BScheinClick);
+    connect(m_toTicket, &QPushButton::clicked, this, &TFTippcenter::BScheinClick);
     return area;
 }
 
@@ -311,27 +307,27 @@ QGroupBox *TFTippcenter::createFrequencyGroup()
 
 QGroupBox *TFTippcenter::createHistoryGroup()
 {
-    m_gr5 = new QGroupBox;
-    m_gr5->setObjectName(u"Gr5"_s);
-    auto *layout = new QVBoxLayout(m_gr5);
+    m_historyBox = new QGroupBox;
+    m_historyBox->setObjectName(u"Gr5"_s);
+    auto *layout = new QVBoxLayout(m_historyBox);
     layout->setContentsMargins(6, 6, 6, 6);
-    m_g1 = new QTableView(m_gr5);
-    m_g1->setObjectName(u"G1"_s);
-    m_g1->setModel(m_historyModel);
-    setUpGrid(m_g1, kHistoryRowHeight);
-    const int dateWidth = qMax(65, m_g1->fontMetrics().horizontalAdvance(u"00.00.0000"_s) + 8);
-    setGridColumnWidth(m_g1, SearchResult::DateColumn, dateWidth);
-    setGridColumnWidth(m_g1, SearchResult::Plus5Column, 36, u"00000"_s);
+    m_historyGrid = new QTableView(m_historyBox);
+    m_historyGrid->setObjectName(u"G1"_s);
+    m_historyGrid->setModel(m_historyModel);
+    setUpGrid(m_historyGrid, kHistoryRowHeight);
+    const int dateWidth = qMax(65, m_historyGrid->fontMetrics().horizontalAdvance(u"00.00.0000"_s) + 8);
+    setGridColumnWidth(m_historyGrid, SearchResult::DateColumn, dateWidth);
+    setGridColumnWidth(m_historyGrid, SearchResult::Plus5Column, 36, u"00000"_s);
     for (int c = SearchResult::FirstNumberColumn; c < SearchResult::ColumnCount; ++c)
-        setGridColumnWidth(m_g1, c, 22);
-    m_g1->setMinimumHeight(120);
+        setGridColumnWidth(m_historyGrid, c, 22);
+    m_historyGrid->setMinimumHeight(120);
     // Every column in view; only the rows scroll.
-    m_g1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_g1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_g1->setMinimumWidth(m_g1->horizontalHeader()->length() + m_g1->verticalScrollBar()->sizeHint().width()
-                          + 2 * m_g1->frameWidth());
-    layout->addWidget(m_g1);
-    return m_gr5;
+    m_historyGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_historyGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_historyGrid->setMinimumWidth(m_historyGrid->horizontalHeader()->length() + m_historyGrid->verticalScrollBar()->sizeHint().width()
+                          + 2 * m_historyGrid->frameWidth());
+    layout->addWidget(m_historyGrid);
+    return m_historyBox;
 }
 
 // --- Period and history ---------------------------------------------------
@@ -346,8 +342,8 @@ void TFTippcenter::fillPeriodLists()
 void TFTippcenter::showHistory()
 {
     m_historyModel->setDraws(m_draws.draws());
-    m_gr5->setTitle(historyCaptionText(m_historyModel->draws()));
-    m_g1->scrollToBottom(); // the newest draws
+    m_historyBox->setTitle(historyCaptionText(m_historyModel->draws()));
+    m_historyGrid->scrollToBottom(); // the newest draws
 }
 
 void TFTippcenter::drawsAppended()

@@ -111,9 +111,9 @@ private:
     QComboBox *m_fromDate = nullptr;
     QComboBox *m_toDate = nullptr;
     QPushButton *m_bStart = nullptr;
-    QPushButton *m_bSchein = nullptr;
-    QGroupBox *m_gr5 = nullptr;
-    QTableView *m_g1 = nullptr;
+    QPushButton *m_toTicket = nullptr;
+    QGroupBox *m_historyBox = nullptr;
+    QTableView *m_historyGrid = nullptr;
     QTableView *m_frequencyGrid = nullptr;
     StatisticsGridModel *m_frequencyModel = nullptr;
     DrawListModel *m_historyModel = nullptr;

@@ -50,7 +50,6 @@ QAction *addToolButton(QToolBar *toolbar, const QString &name, const QString &pi
 
 QAction *routeTo(QAction *action, WindowId window)
 {
-    action->setEnabled(WindowRouter::instance().isAvailable(window));
     action->setProperty(kRouteProperty, int(window));
     QObject::connect(action, &QAction::triggered, action,
                      [action, window] { WindowRouter::instance().show(window, owningWindow(action)); });

@@ -28,8 +28,7 @@ inline constexpr char kRouteProperty[] = "vxRoute";
 inline constexpr char kHelpProperty[] = "vxHelp";
 inline constexpr char kCalculatorProperty[] = "vxCalculator";
 
-// Opens the window as the router says; disabled while that window is not
-// part of the program.
+// Opens the window as the router says.
 QAction *routeTo(QAction *action, WindowId window);
 // The picture buttons that open another window: the same name, picture,
 // hint and target in every toolbar.

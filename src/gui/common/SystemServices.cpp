@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -85,6 +86,12 @@ UpdateSystem updateSystem()
 void Hilfe(int context)
 {
     systemServices().showHelp(context);
+}
+
+void addHelpKey(QWidget *window, int context)
+{
+    auto *key = new QShortcut(QKeySequence::HelpContents, window);
+    QObject::connect(key, &QShortcut::activated, window, [context] { Hilfe(context); });
 }
 
 } // namespace vx

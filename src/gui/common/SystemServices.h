@@ -52,4 +52,7 @@ UpdateSystem updateSystem();
 // Opens the help at a context number; 1001 is the table of contents.
 void Hilfe(int context);
 
+// F1 in the window (or any of its children) opens the help at this context.
+void addHelpKey(QWidget *window, int context);
+
 } // namespace vx

@@ -28,11 +28,6 @@ void WindowRouter::registerExisting(WindowId id, QWidget *window)
     e.owned = false;
 }
 
-bool WindowRouter::isAvailable(WindowId id) const
-{
-    return m_entries.count(id) > 0;
-}
-
 QWidget *WindowRouter::existing(WindowId id) const
 {
     const auto it = m_entries.find(id);

@@ -9,8 +9,7 @@
 
 namespace vx {
 
-// The windows the toolbars and menus route to. A window that is not
-// registered (not built yet) leaves its buttons and menu items disabled.
+// The windows the toolbars and menus route to.
 enum class WindowId {
     Auswertung, // the main window
     Eingabe,
@@ -50,7 +49,6 @@ public:
     void registerWindow(WindowId id, const QString &objectName, Mode mode, Factory factory);
     // A window made elsewhere (the main window): shown on request, never deleted here.
     void registerExisting(WindowId id, QWidget *window);
-    bool isAvailable(WindowId id) const;
     // The window if it has been created.
     QWidget *existing(WindowId id) const;
     // Creates the window now if it is not there (start-up windows).

@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTableView>
 #include <QToolBar>
 
@@ -38,8 +37,7 @@ QAction *addCaptionButton(QToolBar *toolbar, const QString &name, const QString 
 
 void addViewHelpKey(QMainWindow *window)
 {
-    auto *help = new QShortcut(QKeySequence::HelpContents, window);
-    QObject::connect(help, &QShortcut::activated, window, [] { Hilfe(helpcontext::HistoryViews); });
+    addHelpKey(window, helpcontext::HistoryViews);
 }
 
 void setUpHistoryGrid(QTableView *grid, int rowHeight, int dateWidth, int cellWidth)

@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSlider>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -68,8 +67,7 @@ TFAbbild::TFAbbild(QWidget *parent)
     layout->addWidget(createSaveBar());
     layout->addWidget(m_image, 1);
 
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
 }
 
 QWidget *TFAbbild::createTopBar()

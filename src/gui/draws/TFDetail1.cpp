@@ -54,20 +54,20 @@ TFDetail1::TFDetail1(const DrawHistoryStore &store, std::shared_ptr<SnapshotWind
     addToolbarSpacer(bar);
     addPartnerBanner(bar, u"Banner"_s, this);
 
-    m_g1 = createGrid(u"g1"_s, m_allModel);
-    m_g2 = createGrid(u"g2"_s, m_foundModel);
-    m_g2->hide();
+    m_allGrid = createGrid(u"g1"_s, m_allModel);
+    m_foundGrid = createGrid(u"g2"_s, m_foundModel);
+    m_foundGrid->hide();
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(createFilter());
-    layout->addWidget(m_g1, 1);
-    layout->addWidget(m_g2, 1);
+    layout->addWidget(m_allGrid, 1);
+    layout->addWidget(m_foundGrid, 1);
     setCentralWidget(central);
     addViewHelpKey(this);
 
-    resize(fullGridWidth(m_g1) + 8, 640);
+    resize(fullGridWidth(m_allGrid) + 8, 640);
 
     // The models, made first, have followed a change before the search is made again.
     connect(m_patterns, &LiveDrawPatterns::appended, this, &TFDetail1::searchAgainIfShown);
@@ -98,16 +98,16 @@ QWidget *TFDetail1::createFilter()
     m_spinZ->setRange(kMinSearchedRun, kMaxSearchedRun);
     m_spinZ->setSingleStep(1);
     m_spinZ->setValue(kStartRunLength);
-    m_panel5 = new QLabel(u"0 gefunden"_s, filter);
-    m_panel5->setObjectName(u"Panel5"_s);
-    m_panel5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_panel5->setMinimumWidth(110);
-    m_panel5->hide();
+    m_foundCount = new QLabel(u"0 gefunden"_s, filter);
+    m_foundCount->setObjectName(u"Panel5"_s);
+    m_foundCount->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_foundCount->setMinimumWidth(110);
+    m_foundCount->hide();
     layout->addWidget(m_cbNur);
     layout->addWidget(m_spinZ);
     layout->addWidget(new QLabel(u"Zahlen"_s, filter));
     layout->addSpacing(20);
-    layout->addWidget(m_panel5);
+    layout->addWidget(m_foundCount);
     layout->addStretch();
 
     connect(m_cbNur, &QCheckBox::toggled, this, &TFDetail1::filterSwitched);
@@ -117,7 +117,7 @@ QWidget *TFDetail1::createFilter()
 
 QTableView *TFDetail1::visibleGrid() const
 {
-    return m_g2->isVisibleTo(this) ? m_g2 : m_g1;
+    return m_foundGrid->isVisibleTo(this) ? m_foundGrid : m_allGrid;
 }
 
 void TFDetail1::filterSwitched(bool on)
@@ -126,9 +126,9 @@ void TFDetail1::filterSwitched(bool on)
         Sondieren();
         return;
     }
-    m_g2->hide();
-    m_panel5->hide();
-    m_g1->show();
+    m_foundGrid->hide();
+    m_foundCount->hide();
+    m_allGrid->show();
 }
 
 void TFDetail1::searchAgainIfShown()
@@ -140,11 +140,11 @@ void TFDetail1::searchAgainIfShown()
 void TFDetail1::Sondieren()
 {
     const std::vector<int> found = m_patterns->patterns().Sondieren(m_spinZ->value());
-    m_panel5->setText(QString::number(found.size()) + u" gefunden"_s);
+    m_foundCount->setText(QString::number(found.size()) + u" gefunden"_s);
     m_foundModel->setFoundDraws(found);
-    m_g1->hide();
-    m_g2->show();
-    m_panel5->show();
+    m_allGrid->hide();
+    m_foundGrid->show();
+    m_foundCount->show();
 }
 
 QWidget *TFDetail1::BAbbildClick()

@@ -50,11 +50,11 @@ private:
     std::shared_ptr<SnapshotWindows> m_snapshots;
     PatternGridModel *m_allModel = nullptr;
     PatternGridModel *m_foundModel = nullptr;
-    QTableView *m_g1 = nullptr;
-    QTableView *m_g2 = nullptr;
+    QTableView *m_allGrid = nullptr;
+    QTableView *m_foundGrid = nullptr;
     QCheckBox *m_cbNur = nullptr;
     QSpinBox *m_spinZ = nullptr;
-    QLabel *m_panel5 = nullptr;
+    QLabel *m_foundCount = nullptr;
 };
 
 } // namespace vx

@@ -50,21 +50,21 @@ TFDetail2::TFDetail2(const DrawHistoryStore &store, std::shared_ptr<SnapshotWind
     connect(addCaptionButton(bar, u"BAbbild"_s, u"camera-photo"_s, u"Abbild der Markierungen"_s), &QAction::triggered,
             this, &TFDetail2::BAbbildClick);
 
-    m_g1 = new QTableView(this);
-    m_g1->setObjectName(u"g1"_s);
-    m_g1->setModel(m_model);
-    setUpHistoryGrid(m_g1, kRowHeight, kDateWidth, kNumberWidth);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(u"g1"_s);
+    m_grid->setModel(m_model);
+    setUpHistoryGrid(m_grid, kRowHeight, kDateWidth, kNumberWidth);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(createChoices());
-    layout->addWidget(m_g1, 1);
+    layout->addWidget(m_grid, 1);
     setCentralWidget(central);
     addViewHelpKey(this);
 
-    m_g1->setMinimumWidth(fullGridWidth(m_g1));
-    resize(fullGridWidth(m_g1) + 8, 640);
+    m_grid->setMinimumWidth(fullGridWidth(m_grid));
+    resize(fullGridWidth(m_grid) + 8, 640);
 }
 
 QWidget *TFDetail2::createChoices()
@@ -114,7 +114,7 @@ void TFDetail2::ruleChosen()
 
 QWidget *TFDetail2::BAbbildClick()
 {
-    return m_snapshots->Schnappschuss(m_g1, QString(), kMarkA, kMarkB, this);
+    return m_snapshots->Schnappschuss(m_grid, QString(), kMarkA, kMarkB, this);
 }
 
 } // namespace vx

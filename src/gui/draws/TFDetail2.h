@@ -27,7 +27,7 @@ public:
     TFDetail2(const DrawHistoryStore &store, std::shared_ptr<SnapshotWindows> snapshots, QWidget *parent = nullptr);
 
     MarkingGridModel *gridModel() const { return m_model; }
-    QTableView *grid() const { return m_g1; }
+    QTableView *grid() const { return m_grid; }
 
     // "Abbild der Markierungen": a picture window of the grid as shown.
     QWidget *BAbbildClick();
@@ -39,7 +39,7 @@ private:
     LiveDrawPatterns *m_patterns = nullptr;
     std::shared_ptr<SnapshotWindows> m_snapshots;
     MarkingGridModel *m_model = nullptr;
-    QTableView *m_g1 = nullptr;
+    QTableView *m_grid = nullptr;
     QButtonGroup *m_rules = nullptr;
     QComboBox *m_comboEndz = nullptr;
 };

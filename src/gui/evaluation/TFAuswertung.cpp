@@ -40,7 +40,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
@@ -115,8 +114,7 @@ TFAuswertung::TFAuswertung(AppStores &stores, TFStart *startWindow, QWidget *par
 
     resize(qMax(799, sizeHint().width()), qMax(725, sizeHint().height()));
     setWindowTitle(vx::windowTitle(WindowTitle::Auswertung));
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
 }
 
 QString TFAuswertung::historyPath() const
@@ -194,9 +192,9 @@ void TFAuswertung::showWindow(WindowId id)
 
 QWidget *TFAuswertung::createDrawGroup()
 {
-    m_gr1 = new QGroupBox(u"Gewinnreihen"_s);
-    m_gr1->setObjectName(u"Gr1"_s);
-    QWidget *content = boldCaptionContent(m_gr1);
+    m_drawsBox = new QGroupBox(u"Gewinnreihen"_s);
+    m_drawsBox->setObjectName(u"Gr1"_s);
+    QWidget *content = boldCaptionContent(m_drawsBox);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -208,22 +206,21 @@ QWidget *TFAuswertung::createDrawGroup()
     m_bNeu = fixedButton(u"BNeu"_s, u"Neue\nZahlen"_s, 77, 38, content);
     top->addWidget(m_bNeu, 1, 1);
     m_bZwischenablage = fixedButton(u"BZwischenablage"_s, u"Zahlen aus\nZwischenablage"_s, 136, 38, content);
-    m_bZwischenablage->setEnabled(WindowRouter::instance().isAvailable(WindowId::Gewinnzahlen));
     top->addWidget(m_bZwischenablage, 1, 2);
     layout->addLayout(top);
     layout->addWidget(createNumberArea());
 
-    m_gr3 = new QGroupBox(content);
-    m_gr3->setObjectName(u"Gr3"_s);
-    auto *gr3 = new QVBoxLayout(m_gr3);
-    m_bAktuell = fixedButton(u"BAktuell"_s, u"Gibt es\nNeues?"_s, 109, 38, m_gr3);
+    m_newsBox = new QGroupBox(content);
+    m_newsBox->setObjectName(u"Gr3"_s);
+    auto *gr3 = new QVBoxLayout(m_newsBox);
+    m_bAktuell = fixedButton(u"BAktuell"_s, u"Gibt es\nNeues?"_s, 109, 38, m_newsBox);
     gr3->addWidget(m_bAktuell);
-    m_webArea = new QWidget(m_gr3);
+    m_webArea = new QWidget(m_newsBox);
     m_webArea->setMinimumHeight(150);
     auto *webLayout = new QVBoxLayout(m_webArea);
     webLayout->setContentsMargins(0, 0, 0, 0);
     gr3->addWidget(m_webArea, 1);
-    layout->addWidget(m_gr3, 1);
+    layout->addWidget(m_newsBox, 1);
 
     connect(m_drawDate, &QComboBox::currentIndexChanged, this, &TFAuswertung::showDraw);
     connect(m_bNeu, &QPushButton::clicked, this, &TFAuswertung::BNeuClick);
@@ -232,7 +229,7 @@ QWidget *TFAuswertung::createDrawGroup()
         showWindow(WindowId::Gewinnzahlen);
     });
     connect(m_bAktuell, &QPushButton::clicked, this, &TFAuswertung::BAktuellClick);
-    return m_gr1;
+    return m_drawsBox;
 }
 
 QWidget *TFAuswertung::createNumberArea()
@@ -243,15 +240,15 @@ QWidget *TFAuswertung::createNumberArea()
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
 
-    m_p50 = new QFrame(area);
-    m_p50->setObjectName(u"P50"_s);
-    m_p50->setFixedSize(317, 201);
-    m_p50->setAutoFillBackground(true);
-    QPalette green = m_p50->palette();
+    m_numberPanel = new QFrame(area);
+    m_numberPanel->setObjectName(u"P50"_s);
+    m_numberPanel->setFixedSize(317, 201);
+    m_numberPanel->setAutoFillBackground(true);
+    QPalette green = m_numberPanel->palette();
     green.setColor(QPalette::Window, QColor(117, 255, 148));
-    m_p50->setPalette(green);
+    m_numberPanel->setPalette(green);
 
-    auto *header = new QFrame(m_p50);
+    auto *header = new QFrame(m_numberPanel);
     header->setObjectName(u"P50h"_s);
     header->setGeometry(0, 0, 317, 22);
     header->setAutoFillBackground(true);
@@ -269,10 +266,10 @@ QWidget *TFAuswertung::createNumberArea()
     connect(clear, &QToolButton::clicked, this, &TFAuswertung::Image1Click);
 
     // The button of row i, column j sits at left 31 j - 29, top 25 i - 1.
-    m_field = new NumberField(m_p50);
+    m_field = new NumberField(m_numberPanel);
     m_field->move(2, 24);
     connect(m_field, &NumberField::numberClicked, this, &TFAuswertung::BLot50UrClick);
-    layout->addWidget(m_p50);
+    layout->addWidget(m_numberPanel);
 
     auto *p8 = new QFrame(area);
     p8->setObjectName(u"P8"_s);
@@ -283,15 +280,15 @@ QWidget *TFAuswertung::createNumberArea()
     p8->setPalette(yellow);
     auto *row = new QHBoxLayout(p8);
     row->addWidget(new QLabel(u"Plus 5"_s, p8));
-    m_edit1 = plus5Field(u"Edit1"_s, u"99999"_s, p8);
-    m_edit1->setFixedSize(62, 24);
-    m_edit1->setAlignment(Qt::AlignCenter);
-    QFont editFont = m_edit1->font();
+    m_plus5 = plus5Field(u"Edit1"_s, u"99999"_s, p8);
+    m_plus5->setFixedSize(62, 24);
+    m_plus5->setAlignment(Qt::AlignCenter);
+    QFont editFont = m_plus5->font();
     editFont.setBold(true);
     editFont.setPixelSize(13);
-    m_edit1->setFont(editFont);
-    m_edit1->setStyleSheet(u"QLineEdit { background: rgb(255,255,6); }"_s);
-    row->addWidget(m_edit1);
+    m_plus5->setFont(editFont);
+    m_plus5->setStyleSheet(u"QLineEdit { background: rgb(255,255,6); }"_s);
+    row->addWidget(m_plus5);
     auto *del = new QToolButton(p8);
     del->setObjectName(u"BDel2"_s);
     del->setIcon(picture(u"edit-clear"_s));
@@ -299,19 +296,19 @@ QWidget *TFAuswertung::createNumberArea()
     connect(del, &QToolButton::clicked, this, &TFAuswertung::BDel2Click);
     row->addWidget(del);
     row->addStretch();
-    m_bSave1 = fixedButton(u"BSave1"_s, u"Speichern"_s, 104, 38, p8);
-    connect(m_bSave1, &QPushButton::clicked, this, &TFAuswertung::BSave1Click);
-    row->addWidget(m_bSave1);
+    m_saveDraw = fixedButton(u"BSave1"_s, u"Speichern"_s, 104, 38, p8);
+    connect(m_saveDraw, &QPushButton::clicked, this, &TFAuswertung::BSave1Click);
+    row->addWidget(m_saveDraw);
     layout->addWidget(p8);
-    area->setFixedWidth(m_p50->width() + 2);
+    area->setFixedWidth(m_numberPanel->width() + 2);
     return area;
 }
 
 QWidget *TFAuswertung::createTicketGroup()
 {
-    m_gr2 = new QGroupBox(u"Spielreihen-Auswertung"_s);
-    m_gr2->setObjectName(u"Gr2"_s);
-    QWidget *content = boldCaptionContent(m_gr2);
+    m_evaluationBox = new QGroupBox(u"Spielreihen-Auswertung"_s);
+    m_evaluationBox->setObjectName(u"Gr2"_s);
+    QWidget *content = boldCaptionContent(m_evaluationBox);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -320,7 +317,6 @@ QWidget *TFAuswertung::createTicketGroup()
     connect(open1, &QPushButton::clicked, this, &TFAuswertung::BOpen1Click);
     top->addWidget(open1);
     auto *eigene2 = fixedButton(u"BEigene2"_s, u"Eigene\neingeben"_s, 90, 38, content);
-    eigene2->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
     connect(eigene2, &QPushButton::clicked, this, &TFAuswertung::BEingabeClick);
     top->addWidget(eigene2);
     auto *hint = boldLabel(u"Es können mehrere Dateien gleichzeitig eingelesen werden."_s, content);
@@ -345,7 +341,6 @@ QWidget *TFAuswertung::createTicketGroup()
     text2->setWordWrap(true);
     info->addWidget(text2, 2, 1);
     auto *eigene = fixedButton(u"BEigene"_s, u"Eigene\neingeben"_s, 90, 38, m_pInfo);
-    eigene->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
     connect(eigene, &QPushButton::clicked, this, &TFAuswertung::BEingabeClick);
     auto *demo = fixedButton(u"BDemo"_s, u"Demo-\nSchein"_s, 90, 38, m_pInfo);
     connect(demo, &QPushButton::clicked, this, &TFAuswertung::BDemoClick);
@@ -355,23 +350,23 @@ QWidget *TFAuswertung::createTicketGroup()
     buttons->addStretch();
     info->addLayout(buttons, 3, 1);
     info->setRowStretch(4, 1);
-    m_pc1 = new QTabWidget;
-    m_pc1->setObjectName(u"PC1"_s);
-    m_pc1->setDocumentMode(true);
+    m_ticketTabs = new QTabWidget;
+    m_ticketTabs->setObjectName(u"PC1"_s);
+    m_ticketTabs->setDocumentMode(true);
     // The ticket file stays where it is.
-    makePagesClosable(m_pc1, [this](QWidget *page) { closeTicketTab(page); });
+    makePagesClosable(m_ticketTabs, [this](QWidget *page) { closeTicketTab(page); });
     m_ticketStack->addWidget(m_pInfo);
-    m_ticketStack->addWidget(m_pc1);
+    m_ticketStack->addWidget(m_ticketTabs);
     layout->addWidget(m_ticketStack, 2);
 
     layout->addWidget(createEvaluationPanel());
 
-    m_pcf1 = new QTabWidget(content);
-    m_pcf1->setObjectName(u"PCF1"_s);
-    m_pcf1->setDocumentMode(true);
-    makePagesClosable(m_pcf1, [this](QWidget *page) { removePage(m_pcf1, page); });
-    layout->addWidget(m_pcf1, 3);
-    return m_gr2;
+    m_resultTabs = new QTabWidget(content);
+    m_resultTabs->setObjectName(u"PCF1"_s);
+    m_resultTabs->setDocumentMode(true);
+    makePagesClosable(m_resultTabs, [this](QWidget *page) { removePage(m_resultTabs, page); });
+    layout->addWidget(m_resultTabs, 3);
+    return m_evaluationBox;
 }
 
 QWidget *TFAuswertung::createEvaluationPanel()
@@ -383,9 +378,9 @@ QWidget *TFAuswertung::createEvaluationPanel()
     auto *grid = new QGridLayout(panel);
     grid->addWidget(boldLabel(u"Auswertung"_s, panel), 0, 0);
     grid->addWidget(boldLabel(u"für:"_s, panel), 1, 0);
-    m_label4 = new QLabel(u"Datum"_s, panel);
-    m_label4->setObjectName(u"Label4"_s);
-    grid->addWidget(m_label4, 0, 1);
+    m_fromDateLabel = new QLabel(u"Datum"_s, panel);
+    m_fromDateLabel->setObjectName(u"Label4"_s);
+    grid->addWidget(m_fromDateLabel, 0, 1);
     m_fromDate = dateBox(u"ComboBox1"_s, panel);
     grid->addWidget(m_fromDate, 1, 1);
     m_cbBis = new QCheckBox(u"bis:"_s, panel);
@@ -410,7 +405,7 @@ QWidget *TFAuswertung::createEvaluationPanel()
     // has always done.
     connect(m_cbBis, &QCheckBox::toggled, this, [this](bool on) {
         m_toDate->setEnabled(on);
-        m_label4->setEnabled(on);
+        m_fromDateLabel->setEnabled(on);
     });
     connect(m_bAuswerten, &QPushButton::clicked, this, &TFAuswertung::BAuswertenClick);
     return panel;
@@ -513,7 +508,7 @@ void TFAuswertung::Image1Click()
 
 void TFAuswertung::BDel2Click()
 {
-    m_edit1->clear();
+    m_plus5->clear();
 }
 
 void TFAuswertung::enterDrawNumbers(const QList<int> &numbers, const QString &plus5)
@@ -521,7 +516,7 @@ void TFAuswertung::enterDrawNumbers(const QList<int> &numbers, const QString &pl
     Image1Click();
     for (int number : numbers)
         BLot50UrClick(number);
-    m_edit1->setText(plus5);
+    m_plus5->setText(plus5);
 }
 
 void TFAuswertung::followShownDraw(QObject *receiver, std::function<void(const QString &dateText)> show)
@@ -531,9 +526,9 @@ void TFAuswertung::followShownDraw(QObject *receiver, std::function<void(const Q
 
 std::optional<DrawNumbersAccess::ScreenPlace> TFAuswertung::drawsGroupPlace() const
 {
-    if (!isVisible() || !m_gr1->isVisible())
+    if (!isVisible() || !m_drawsBox->isVisible())
         return std::nullopt;
-    return ScreenPlace{frameGeometry(), QRect(m_gr1->mapToGlobal(QPoint(0, 0)), m_gr1->size()),
+    return ScreenPlace{frameGeometry(), QRect(m_drawsBox->mapToGlobal(QPoint(0, 0)), m_drawsBox->size()),
                        screen()->availableGeometry()};
 }
 
@@ -554,7 +549,7 @@ void TFAuswertung::showDraw(int index)
         for (std::uint8_t n : draw->GZ)
             if (isKenoNumber(n))
                 BLot50UrClick(n);
-        m_edit1->setText(draw->plus5Text());
+        m_plus5->setText(draw->plus5Text());
     }
     if (index >= 0)
         Q_EMIT shownDrawChanged(m_drawDate->itemText(index));
@@ -570,21 +565,16 @@ void TFAuswertung::BNeuClick()
         return;
     }
     Image1Click();
-    m_edit1->clear();
+    m_plus5->clear();
     m_pendingShown = false;
     m_drawDate->setCurrentIndex(m_drawDate->count() - 1);
 }
 
 void TFAuswertung::BSave1Click()
 {
-    const DrawSave saved = m_draws.saveDraw(m_drawDate->currentIndex(), m_field->marked(), m_edit1->text());
-    if (saved.outcome == DrawSaveOutcome::Refused) {
-        if (!saved.message.isEmpty())
-            dialogs().error(this, saved.message);
-        return;
-    }
-    if (saved.outcome == DrawSaveOutcome::Appended)
-        Q_EMIT drawDateAppended(dateText(m_draws.draws().back().datum));
+    const DrawSave saved = m_draws.saveDraw(m_drawDate->currentIndex(), m_field->marked(), m_plus5->text());
+    if (saved.outcome == DrawSaveOutcome::Refused && !saved.message.isEmpty())
+        dialogs().error(this, saved.message);
 }
 
 // --- Tickets ----------------------------------------------------------------
@@ -618,12 +608,12 @@ void TFAuswertung::SpielscheinOeffnen(const QString &path)
 void TFAuswertung::addTicketTab(int id)
 {
     const OpenTicket *opened = m_tickets.ticket(id);
-    TFrFrame1 *frame = ScheinTabAnlegen(m_pc1, id, opened->caption);
+    TFrFrame1 *frame = ScheinTabAnlegen(m_ticketTabs, id, opened->caption);
     if (opened->ticket)
         frame->model()->setTicket(*opened->ticket);
     frame->model()->setDrawnNumbers(m_tickets.drawnNumbers());
-    m_cbAlle->setEnabled(m_pc1->count() > 1);
-    m_ticketStack->setCurrentWidget(m_pc1);
+    m_cbAlle->setEnabled(m_ticketTabs->count() > 1);
+    m_ticketStack->setCurrentWidget(m_ticketTabs);
 }
 
 void TFAuswertung::closeTicketTab(QWidget *page)
@@ -633,14 +623,14 @@ void TFAuswertung::closeTicketTab(QWidget *page)
 
 void TFAuswertung::removeTicketTab(int id)
 {
-    for (int i = 0; i < m_pc1->count(); ++i) {
-        if (ticketIdOf(m_pc1->widget(i)) == id) {
-            removePage(m_pc1, m_pc1->widget(i));
+    for (int i = 0; i < m_ticketTabs->count(); ++i) {
+        if (ticketIdOf(m_ticketTabs->widget(i)) == id) {
+            removePage(m_ticketTabs, m_ticketTabs->widget(i));
             break;
         }
     }
-    m_cbAlle->setEnabled(m_pc1->count() > 1);
-    if (m_pc1->count() == 0)
+    m_cbAlle->setEnabled(m_ticketTabs->count() > 1);
+    if (m_ticketTabs->count() == 0)
         m_ticketStack->setCurrentWidget(m_pInfo);
 }
 
@@ -652,7 +642,7 @@ void TFAuswertung::BAuswertenClick()
     choice.bis = m_cbBis->isChecked();
     choice.allTickets = m_cbAlle->isChecked();
     QString refusal;
-    if (!m_tickets.evaluate(m_draws.draws(), choice, ticketIdOf(m_pc1->currentWidget()), &refusal))
+    if (!m_tickets.evaluate(m_draws.draws(), choice, ticketIdOf(m_ticketTabs->currentWidget()), &refusal))
         dialogs().error(this, refusal);
 }
 
@@ -661,15 +651,15 @@ void TFAuswertung::showEvaluation()
     const EvaluationResult &result = m_tickets.lastEvaluation();
     int number = m_tickets.firstResultNumber();
     for (const TicketResult &ticket : result.tickets) {
-        TFrFrame2 *frame = ErgebnisTabAnlegen(m_pcf1, number++, ticket.tabCaption);
-        m_pcf1->setTabToolTip(m_pcf1->currentIndex(), ticket.caption + u": "_s + result.periodTitle);
+        TFrFrame2 *frame = ErgebnisTabAnlegen(m_resultTabs, number++, ticket.tabCaption);
+        m_resultTabs->setTabToolTip(m_resultTabs->currentIndex(), ticket.caption + u": "_s + result.periodTitle);
         frame->setRows(ticket.rows);
         frame->setTitle(result.periodTitle);
         frame->fillLegend();
     }
     const NumberSet drawn = m_tickets.drawnNumbers();
-    for (int i = 0; i < m_pc1->count(); ++i)
-        if (auto *frame = m_pc1->widget(i)->findChild<TFrFrame1 *>())
+    for (int i = 0; i < m_ticketTabs->count(); ++i)
+        if (auto *frame = m_ticketTabs->widget(i)->findChild<TFrFrame1 *>())
             frame->model()->setDrawnNumbers(drawn);
 }
 
@@ -679,22 +669,6 @@ void TFAuswertung::BEingabeClick()
 {
     showWindow(WindowId::Eingabe);
 }
-void TFAuswertung::BDruckClick()
-{
-    showWindow(WindowId::Druck);
-}
-void TFAuswertung::BStatistikClick()
-{
-    showWindow(WindowId::Statistik1);
-}
-void TFAuswertung::BTippcenterClick()
-{
-    showWindow(WindowId::Tippcenter);
-}
-void TFAuswertung::BSysTestClick()
-{
-    showWindow(WindowId::Analyse);
-}
 
 void TFAuswertung::BAktuellClick()
 {
@@ -703,8 +677,8 @@ void TFAuswertung::BAktuellClick()
         return;
     }
     const QUrl news(newsPageUrl());
-    if (m_web1) {
-        m_web1->setUrl(news);
+    if (m_newsView) {
+        m_newsView->setUrl(news);
         return;
     }
     // The web engine is heavy to start and may not start at all here: it is
@@ -716,15 +690,15 @@ void TFAuswertung::BAktuellClick()
             offerDefaultBrowser(news);
             return;
         }
-        m_web1 = new QWebEngineView(m_webArea);
-        m_web1->setObjectName(u"web1"_s);
-        m_webArea->layout()->addWidget(m_web1);
-        connect(m_web1->page(), &QWebEnginePage::renderProcessTerminated, this,
+        m_newsView = new QWebEngineView(m_webArea);
+        m_newsView->setObjectName(u"web1"_s);
+        m_webArea->layout()->addWidget(m_newsView);
+        connect(m_newsView->page(), &QWebEnginePage::renderProcessTerminated, this,
                 [this](QWebEnginePage::RenderProcessTerminationStatus status) {
                     if (status != QWebEnginePage::NormalTerminationStatus)
-                        offerDefaultBrowser(m_web1->url());
+                        offerDefaultBrowser(m_newsView->url());
                 });
-        m_web1->setUrl(news);
+        m_newsView->setUrl(news);
     });
 }
 

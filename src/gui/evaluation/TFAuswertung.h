@@ -63,12 +63,8 @@ public:
     void SpielscheinOeffnen(const QString &path);
     void BAuswertenClick();
 
-    // Routing, also called by the toolbars of other windows.
+    // Routing.
     void BEingabeClick();
-    void BDruckClick();
-    void BStatistikClick();
-    void BTippcenterClick();
-    void BSysTestClick();
     void BAktuellClick();
 
     // What the winning-number capture needs.
@@ -82,8 +78,6 @@ public:
     bool newDrawHasNumbers() const;
 
 Q_SIGNALS:
-    // A draw added with "Neue Zahlen" was saved (the other windows follow the store).
-    void drawDateAppended(const QString &dateText);
     // The draw on the number field changed ("Gewinnzahlen gelten für den " + date).
     void shownDrawChanged(const QString &dateText);
 
@@ -123,30 +117,30 @@ private:
     // The new draw being entered is on the number field.
     bool m_pendingShown = false;
 
-    QGroupBox *m_gr1 = nullptr;
-    QGroupBox *m_gr2 = nullptr;
-    QGroupBox *m_gr3 = nullptr;
+    QGroupBox *m_drawsBox = nullptr;
+    QGroupBox *m_evaluationBox = nullptr;
+    QGroupBox *m_newsBox = nullptr;
     QComboBox *m_drawDate = nullptr;
     QPushButton *m_bNeu = nullptr;
     QPushButton *m_bZwischenablage = nullptr;
-    QFrame *m_p50 = nullptr;
+    QFrame *m_numberPanel = nullptr;
     NumberField *m_field = nullptr;
-    QLineEdit *m_edit1 = nullptr;
-    QPushButton *m_bSave1 = nullptr;
+    QLineEdit *m_plus5 = nullptr;
+    QPushButton *m_saveDraw = nullptr;
     QPushButton *m_bAktuell = nullptr;
     QWidget *m_webArea = nullptr;
-    QWebEngineView *m_web1 = nullptr;
+    QWebEngineView *m_newsView = nullptr;
 
     QStackedWidget *m_ticketStack = nullptr;
     QWidget *m_pInfo = nullptr;
-    QTabWidget *m_pc1 = nullptr;
+    QTabWidget *m_ticketTabs = nullptr;
     QComboBox *m_fromDate = nullptr;
     QComboBox *m_toDate = nullptr;
-    QLabel *m_label4 = nullptr;
+    QLabel *m_fromDateLabel = nullptr;
     QCheckBox *m_cbBis = nullptr;
     QCheckBox *m_cbAlle = nullptr;
     QPushButton *m_bAuswerten = nullptr;
-    QTabWidget *m_pcf1 = nullptr;
+    QTabWidget *m_resultTabs = nullptr;
 };
 
 } // namespace vx

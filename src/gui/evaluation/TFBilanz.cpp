@@ -30,7 +30,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -95,8 +94,7 @@ TFBilanz::TFBilanz(DrawHistoryStore &store, QWidget *parent)
     forgetBalance();
     showTicketList();
 
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
+    addHelpKey(this, HelpContext);
     resize(1100, 720);
     setWindowTitle(vx::windowTitle(WindowTitle::Bilanz));
 }

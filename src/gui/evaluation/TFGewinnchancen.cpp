@@ -23,7 +23,6 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -101,8 +100,7 @@ TFGewinnchancen::TFGewinnchancen(QWidget *parent)
     showKenoChances();
     showPlus5Chances();
 
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
+    addHelpKey(this, HelpContext);
     // Three grids side by side, each in its box, measured once they hold their rows.
     int gridWidth = 0;
     for (const QTableView *view : grids->findChildren<QTableView *>())

@@ -97,7 +97,6 @@ TFrFrame1 *ScheinTabAnlegen(QTabWidget *pageControl, int n, const QString &capti
 {
     auto *frame = new TFrFrame1;
     frame->setObjectName(u"frG"_s + QString::number(n));
-    frame->setTag(n);
     addFramePage(pageControl, frame, u"TabG"_s, n, caption);
     return frame;
 }

@@ -19,13 +19,10 @@ public:
     explicit TFrFrame1(QWidget *parent = nullptr);
     QTableView *grid() const { return m_grid; }
     TicketTableModel *model() const { return m_model; }
-    int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
 
 private:
     QTableView *m_grid;
     TicketTableModel *m_model;
-    int m_tag = 0;
 };
 
 // Puts a frame on a new page of the page control, named pageName + n with

@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -111,8 +110,7 @@ TFDetail::TFDetail(DerivedBoxes &boxes, QWidget *parent)
     layout->addLayout(bottom);
 
     resize(886, 677);
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(helpcontext::SlipCoordinates); });
+    addHelpKey(this, helpcontext::SlipCoordinates);
 }
 
 QWidget *TFDetail::createNumberPart()

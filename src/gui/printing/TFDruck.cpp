@@ -34,7 +34,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTableView>
 #include <QToolBar>
@@ -99,8 +98,7 @@ TFDruck::TFDruck(Settings &settings, QWidget *parent)
 
     const QToolBar *bar = findChild<QToolBar *>();
     resize(kClientWidth, kClientHeight + (bar ? bar->sizeHint().height() : 0));
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
 }
 
 TFDruck::~TFDruck() = default;

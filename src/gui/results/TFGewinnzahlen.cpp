@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -121,10 +120,10 @@ TFGewinnzahlen::TFGewinnzahlen(Settings &settings, QuickLinkStore &links, DrawNu
     m_cbFiltern->setChecked(true);
     m_cbFiltern->setGeometry(10, 90, 630, 20);
 
-    m_m1 = new QPlainTextEdit(this);
-    m_m1->setObjectName(u"M1"_s);
-    m_m1->setGeometry(10, 114, 300, 110);
-    m_m1->installEventFilter(this);
+    m_pastedText = new QPlainTextEdit(this);
+    m_pastedText->setObjectName(u"M1"_s);
+    m_pastedText->setGeometry(10, 114, 300, 110);
+    m_pastedText->installEventFilter(this);
     createNumberFields();
 
     m_bParsen = fixedButton(u"BParsen"_s, u"Gewinnahlen\nherausfiltern"_s, 150, 42, this);
@@ -145,8 +144,8 @@ TFGewinnzahlen::TFGewinnzahlen(Settings &settings, QuickLinkStore &links, DrawNu
 
     auto *plus5 = new QLabel(u"Plus 5"_s, this);
     plus5->setGeometry(kRightColumn, 234, 45, 20);
-    m_edit5 = plus5Field(u"Edit5"_s, QString(), this);
-    m_edit5->setGeometry(kRightColumn + 47, 232, 62, 24);
+    m_plus5 = plus5Field(u"Edit5"_s, QString(), this);
+    m_plus5->setGeometry(kRightColumn + 47, 232, 62, 24);
 
     m_lHinweis = boldLabel(kHintText, this);
     m_lHinweis->setObjectName(u"LHinweis"_s);
@@ -171,8 +170,7 @@ TFGewinnzahlen::TFGewinnzahlen(Settings &settings, QuickLinkStore &links, DrawNu
     close->move(540, 290);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
 
     // The main window says which draw the numbers are for.
     if (m_mainWindow)
@@ -188,7 +186,7 @@ TFGewinnzahlen::TFGewinnzahlen(Settings &settings, QuickLinkStore &links, DrawNu
 // field plus 30 r - 25.
 void TFGewinnzahlen::createNumberFields()
 {
-    const int textBottom = m_m1->y() + m_m1->height();
+    const int textBottom = m_pastedText->y() + m_pastedText->height();
     QFont bold = font();
     bold.setPointSize(9);
     bold.setBold(true);
@@ -214,8 +212,8 @@ void TFGewinnzahlen::createNumberFields()
 
 void TFGewinnzahlen::BPasteClick()
 {
-    m_m1->setPlainText(systemServices().clipboardText());
-    if (m_cbFiltern->isChecked() && filtersAutomatically(m_m1->toPlainText()))
+    m_pastedText->setPlainText(systemServices().clipboardText());
+    if (m_cbFiltern->isChecked() && filtersAutomatically(m_pastedText->toPlainText()))
         BParsenClick();
 }
 
@@ -228,11 +226,11 @@ void TFGewinnzahlen::BParsenClick()
 // without a draw is never transferred.
 void TFGewinnzahlen::filter(AutoTransfer transfer)
 {
-    m_filteredText = m_m1->toPlainText();
+    m_filteredText = m_pastedText->toPlainText();
     const CaptureResult result = filterWinningNumbers(m_filteredText);
     for (int k = 0; k < kCaptureFields; ++k)
         m_fields[std::size_t(k)]->setText(result.fields[std::size_t(k)]);
-    m_edit5->setText(result.plus5);
+    m_plus5->setText(result.plus5);
     if (!result.complete()) {
         dialogs().error(this,
                         result.problem + u"\n\nDie Felder zeigen, was gefunden wurde; übertragen wurde nichts."_s);
@@ -252,14 +250,14 @@ void TFGewinnzahlen::BOkayClick()
         return;
     }
     if (m_mainWindow)
-        m_mainWindow->enterDrawNumbers(numbers.numbers, m_edit5->text());
+        m_mainWindow->enterDrawNumbers(numbers.numbers, m_plus5->text());
     if (m_cbDel->isChecked())
-        m_m1->clear();
+        m_pastedText->clear();
 }
 
 void TFGewinnzahlen::BDelClick()
 {
-    m_m1->clear();
+    m_pastedText->clear();
 }
 
 // The buttons that act on the text do their own work when the focus goes
@@ -273,7 +271,7 @@ void TFGewinnzahlen::M1Exit(QWidget *next)
 {
     if (next == m_bParsen || next == m_bPaste || next == m_bDel)
         return;
-    const QString text = m_m1->toPlainText();
+    const QString text = m_pastedText->toPlainText();
     if (m_cbFiltern->isChecked() && filtersAutomatically(text) && text != m_filteredText)
         filter(next == m_bOkay ? AutoTransfer::Never : AutoTransfer::AsChosen);
 }
@@ -282,7 +280,7 @@ bool TFGewinnzahlen::eventFilter(QObject *watched, QEvent *event)
 {
     // Only a move to another control of this window leaves the text field;
     // switching to the browser or opening the text's context menu does not.
-    if (watched == m_m1 && event->type() == QEvent::FocusOut) {
+    if (watched == m_pastedText && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
             M1Exit(QApplication::focusWidget());

@@ -68,7 +68,6 @@ protected:
 private:
     enum class AutoTransfer { AsChosen, Never };
     void filter(AutoTransfer transfer);
-    QWidget *createTextArea();
     void createNumberFields();
     void showQuickLinks(bool modal);
     void placeBesideMainWindow();
@@ -82,13 +81,13 @@ private:
     QPushButton *m_bDel = nullptr;
     QPushButton *m_bPaste = nullptr;
     QCheckBox *m_cbFiltern = nullptr;
-    QPlainTextEdit *m_m1 = nullptr;
+    QPlainTextEdit *m_pastedText = nullptr;
     std::array<QLineEdit *, kCaptureFields> m_fields{};
     QPushButton *m_bParsen = nullptr;
     QPushButton *m_bOkay = nullptr;
     QCheckBox *m_cbTransfer = nullptr;
     QCheckBox *m_cbDel = nullptr;
-    QLineEdit *m_edit5 = nullptr;
+    QLineEdit *m_plus5 = nullptr;
     QLabel *m_lHinweis = nullptr;
     QString m_filteredText; // the text of the last filtering
 };

@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -118,8 +117,7 @@ TFUpdate::TFUpdate(Settings &settings, UpdateService &updates, QWidget *parent)
     setCentralWidget(central);
     resize(560, 520);
 
-    auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
-    connect(f1, &QShortcut::activated, this, [] { Hilfe(HelpContext); });
+    addHelpKey(this, HelpContext);
 
     // The options window holds the settings flags in its two boxes; it
     // fills them from the settings record, as the boxes here are filled,
@@ -162,27 +160,27 @@ QWidget *TFUpdate::createChoiceRow()
     auto *gr1 = new QGroupBox(u"Wählen Sie..."_s, row);
     gr1->setObjectName(u"GR1"_s);
     auto *choices = new QVBoxLayout(gr1);
-    m_cb1 = new QCheckBox(u"Gewinnzahlen aktualisieren"_s, gr1);
-    m_cb1->setObjectName(u"CB1"_s);
-    m_cb3 = new QCheckBox(u"Prüfen, ob neuere\nProgrammversion verfügbar ist"_s, gr1);
-    m_cb3->setObjectName(u"CB3"_s);
-    choices->addWidget(m_cb1);
-    choices->addWidget(m_cb3);
+    m_cbDraws = new QCheckBox(u"Gewinnzahlen aktualisieren"_s, gr1);
+    m_cbDraws->setObjectName(u"CB1"_s);
+    m_cbVersion = new QCheckBox(u"Prüfen, ob neuere\nProgrammversion verfügbar ist"_s, gr1);
+    m_cbVersion->setObjectName(u"CB3"_s);
+    choices->addWidget(m_cbDraws);
+    choices->addWidget(m_cbVersion);
     layout->addWidget(gr1, 1);
 
-    m_pcb1 = panel(u"PCB1"_s, row);
-    auto *status = new QVBoxLayout(m_pcb1);
-    m_lcb1 = new QLabel(m_pcb1);
-    m_lcb1->setObjectName(u"LCB1"_s);
-    m_lcb1->setAlignment(Qt::AlignCenter);
-    status->addWidget(m_lcb1);
+    m_statusPanel = panel(u"PCB1"_s, row);
+    auto *status = new QVBoxLayout(m_statusPanel);
+    m_statusText = new QLabel(m_statusPanel);
+    m_statusText->setObjectName(u"LCB1"_s);
+    m_statusText->setAlignment(Qt::AlignCenter);
+    status->addWidget(m_statusText);
     // As wide as its longest text needs, at the font it is shown in.
     int widest = 0;
     for (const QString &text : updateStatusTexts())
-        widest = qMax(widest, m_lcb1->fontMetrics().horizontalAdvance(text));
-    const QMargins margins = status->contentsMargins() + m_pcb1->contentsMargins();
-    m_pcb1->setFixedSize(qMax(150, widest + margins.left() + margins.right() + 8), 40);
-    layout->addWidget(m_pcb1, 0, Qt::AlignVCenter);
+        widest = qMax(widest, m_statusText->fontMetrics().horizontalAdvance(text));
+    const QMargins margins = status->contentsMargins() + m_statusPanel->contentsMargins();
+    m_statusPanel->setFixedSize(qMax(150, widest + margins.left() + margins.right() + 8), 40);
+    layout->addWidget(m_statusPanel, 0, Qt::AlignVCenter);
 
     auto *buttons = new QVBoxLayout;
     m_bAbfrage = fixedButton(u"BAbfrage"_s, u"Abfrage\nstarten"_s, 100, 44, row);
@@ -204,16 +202,16 @@ QGroupBox *TFUpdate::createVersionGroup()
     group->setObjectName(u"GroupBox1"_s);
     auto *grid = new QGridLayout(group);
     grid->addWidget(new QLabel(u"Installierte Version"_s, group), 0, 0);
-    m_pAkt = textPanel(u"PAkt"_s, productVersion(), group);
-    grid->addWidget(m_pAkt, 0, 1);
+    m_installedVersion = textPanel(u"PAkt"_s, productVersion(), group);
+    grid->addWidget(m_installedVersion, 0, 1);
     grid->addWidget(new QLabel(u"Aktuelle Version"_s, group), 1, 0);
-    m_pOnl = textPanel(u"POnl"_s, QString(), group);
-    setBold(m_pOnl);
-    grid->addWidget(m_pOnl, 1, 1);
-    m_panel4 = textPanel(u"Panel4"_s, u"nicht geprüft"_s, group);
-    setPanelColour(m_panel4, failureColour());
-    m_panel4->hide();
-    grid->addWidget(m_panel4, 1, 2);
+    m_onlineVersion = textPanel(u"POnl"_s, QString(), group);
+    setBold(m_onlineVersion);
+    grid->addWidget(m_onlineVersion, 1, 1);
+    m_notCheckedPanel = textPanel(u"Panel4"_s, u"nicht geprüft"_s, group);
+    setPanelColour(m_notCheckedPanel, failureColour());
+    m_notCheckedPanel->hide();
+    grid->addWidget(m_notCheckedPanel, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     return group;
@@ -226,51 +224,51 @@ QWidget *TFUpdate::createInstallArea()
     auto *stack = new QGridLayout(area);
     stack->setContentsMargins(0, 0, 0, 0);
 
-    m_panel5 = panel(u"Panel5"_s, area);
-    setPanelColour(m_panel5, QColor(0, 0, 128));
-    auto *hint = new QVBoxLayout(m_panel5);
+    m_installHint = panel(u"Panel5"_s, area);
+    setPanelColour(m_installHint, QColor(0, 0, 128));
+    auto *hint = new QVBoxLayout(m_installHint);
     QLabel *label4 = wrappedLabel(u"Label4"_s,
                                   u"Wenn die Update-Prüfung positiv verläuft, dann wird hier ein Download- und ein "
                                   u"Installations- Button eingeblendet."_s,
-                                  m_panel5);
+                                  m_installHint);
     label4->setAlignment(Qt::AlignCenter);
     QPalette white = label4->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     label4->setPalette(white);
     setBold(label4);
     hint->addWidget(label4);
-    stack->addWidget(m_panel5, 0, 0);
+    stack->addWidget(m_installHint, 0, 0);
 
-    m_panel6 = panel(u"Panel6"_s, area);
-    auto *parts = new QHBoxLayout(m_panel6);
-    m_pDown = panel(u"PDown"_s, m_panel6);
-    auto *down = new QVBoxLayout(m_pDown);
+    m_installPanel = panel(u"Panel6"_s, area);
+    auto *parts = new QHBoxLayout(m_installPanel);
+    m_downloadPart = panel(u"PDown"_s, m_installPanel);
+    auto *down = new QVBoxLayout(m_downloadPart);
     down->addWidget(
-        wrappedLabel(u"LDown"_s, u"Nach Abschluss des Downloads wird der Button [Installieren] sichtbar."_s, m_pDown));
-    m_bDown = fixedButton(u"BDown"_s, u"Download"_s, 100, 30, m_pDown);
+        wrappedLabel(u"LDown"_s, u"Nach Abschluss des Downloads wird der Button [Installieren] sichtbar."_s, m_downloadPart));
+    m_bDown = fixedButton(u"BDown"_s, u"Download"_s, 100, 30, m_downloadPart);
     connect(m_bDown, &QPushButton::clicked, this, &TFUpdate::BDownClick);
     down->addWidget(m_bDown, 0, Qt::AlignHCenter);
-    parts->addWidget(m_pDown, 1);
+    parts->addWidget(m_downloadPart, 1);
 
-    m_pInst = panel(u"PInst"_s, m_panel6);
-    auto *install = new QVBoxLayout(m_pInst);
+    m_installPart = panel(u"PInst"_s, m_installPanel);
+    auto *install = new QVBoxLayout(m_installPart);
     QLabel *warning = wrappedLabel(u"LInst"_s,
                                    u"Wenn die Installation startet, wird das Programm beendet.   Das Update ist in das "
                                    u"Programm- verzeichnis zu installieren."_s,
-                                   m_pInst);
+                                   m_installPart);
     QPalette red = warning->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     warning->setPalette(red);
     setBold(warning);
     install->addWidget(warning);
-    QPushButton *bitBtn2 = fixedButton(u"BitBtn2"_s, u"Installieren"_s, 100, 30, m_pInst);
+    QPushButton *bitBtn2 = fixedButton(u"BitBtn2"_s, u"Installieren"_s, 100, 30, m_installPart);
     connect(bitBtn2, &QPushButton::clicked, this, &TFUpdate::BitBtn2Click);
     install->addWidget(bitBtn2, 0, Qt::AlignHCenter);
-    m_pInst->hide();
-    parts->addWidget(m_pInst, 1);
-    m_panel6->hide();
-    stack->addWidget(m_panel6, 0, 0);
-    m_panel6->raise();
+    m_installPart->hide();
+    parts->addWidget(m_installPart, 1);
+    m_installPanel->hide();
+    stack->addWidget(m_installPanel, 0, 0);
+    m_installPanel->raise();
     return area;
 }
 
@@ -283,25 +281,25 @@ void TFUpdate::setPanelColour(QFrame *frame, const QColor &colour)
 
 void TFUpdate::showEvent(QShowEvent *event)
 {
-    m_pAkt->setText(productVersion());
+    m_installedVersion->setText(productVersion());
     QMainWindow::showEvent(event);
 }
 
 void TFUpdate::setDrawCheck(bool on)
 {
-    m_cb1->setChecked(on);
+    m_cbDraws->setChecked(on);
 }
 
 void TFUpdate::setVersionCheck(bool on)
 {
-    m_cb3->setChecked(on);
+    m_cbVersion->setChecked(on);
 }
 
 // --- What the service does ----------------------------------------------
 
 void TFUpdate::BAbfrageClick()
 {
-    if (m_updates.startCheck({m_cb1->isChecked(), m_cb3->isChecked()}))
+    if (m_updates.startCheck({m_cbDraws->isChecked(), m_cbVersion->isChecked()}))
         m_manualCheck = true;
 }
 
@@ -336,29 +334,29 @@ void TFUpdate::showDownloadRunning(bool running)
 void TFUpdate::showStatus(const CheckStatus &status)
 {
     switch (status.tone) {
-    case CheckStatus::Tone::Neutral: setPanelColour(m_pcb1, palette().color(QPalette::Button)); break;
-    case CheckStatus::Tone::Good: setPanelColour(m_pcb1, successColour()); break;
-    case CheckStatus::Tone::Bad: setPanelColour(m_pcb1, failureColour()); break;
+    case CheckStatus::Tone::Neutral: setPanelColour(m_statusPanel, palette().color(QPalette::Button)); break;
+    case CheckStatus::Tone::Good: setPanelColour(m_statusPanel, successColour()); break;
+    case CheckStatus::Tone::Bad: setPanelColour(m_statusPanel, failureColour()); break;
     }
-    m_lcb1->setText(status.text);
-    m_pcb1->setToolTip(status.reason);
+    m_statusText->setText(status.text);
+    m_statusPanel->setToolTip(status.reason);
 }
 
 void TFUpdate::showVersionCheck(const VersionCheck &check)
 {
     switch (check.state) {
-    case VersionCheck::State::NotChecked: m_panel4->show(); break;
-    case VersionCheck::State::Fetching: m_panel4->hide(); break;
+    case VersionCheck::State::NotChecked: m_notCheckedPanel->show(); break;
+    case VersionCheck::State::Fetching: m_notCheckedPanel->hide(); break;
     case VersionCheck::State::Failed:
         if (m_manualCheck)
             dialogs().information(this, u"Die Aktualisierung hat leider nicht geklappt.\n"_s);
-        m_pOnl->setToolTip(check.reason);
+        m_onlineVersion->setToolTip(check.reason);
         break;
     case VersionCheck::State::Found:
-        m_pAkt->setText(productVersion());
-        m_pOnl->setText(check.offered);
-        m_pOnl->setToolTip(QString());
-        m_panel6->setVisible(check.otherVersion);
+        m_installedVersion->setText(productVersion());
+        m_onlineVersion->setText(check.offered);
+        m_onlineVersion->setToolTip(QString());
+        m_installPanel->setVisible(check.otherVersion);
         break;
     }
 }
@@ -373,7 +371,7 @@ void TFUpdate::showCheckEnd(CheckEnd end)
 void TFUpdate::showInstallerDownload(const DownloadResult &result)
 {
     if (result.ok)
-        m_pInst->show();
+        m_installPart->show();
     else if (result.failure != DownloadFailure::Cancelled) // else the user knows why
         dialogs().information(this, u"Der Download ist gescheitert. Versuchen Sie es bitte später noch einmal."_s);
 }

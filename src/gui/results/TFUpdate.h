@@ -75,20 +75,20 @@ private:
     // The running check was started by "Abfrage starten": it speaks up.
     bool m_manualCheck = false;
 
-    QCheckBox *m_cb1 = nullptr;
-    QCheckBox *m_cb3 = nullptr;
-    QFrame *m_pcb1 = nullptr;
-    QLabel *m_lcb1 = nullptr;
+    QCheckBox *m_cbDraws = nullptr;
+    QCheckBox *m_cbVersion = nullptr;
+    QFrame *m_statusPanel = nullptr;
+    QLabel *m_statusText = nullptr;
     QPushButton *m_bAbfrage = nullptr;
     QPushButton *m_bAbbrechen = nullptr;
-    QLabel *m_pAkt = nullptr;
-    QLabel *m_pOnl = nullptr;
-    QLabel *m_panel4 = nullptr;
-    QFrame *m_panel5 = nullptr;
-    QFrame *m_panel6 = nullptr;
-    QFrame *m_pDown = nullptr;
+    QLabel *m_installedVersion = nullptr;
+    QLabel *m_onlineVersion = nullptr;
+    QLabel *m_notCheckedPanel = nullptr;
+    QFrame *m_installHint = nullptr;
+    QFrame *m_installPanel = nullptr;
+    QFrame *m_downloadPart = nullptr;
     QPushButton *m_bDown = nullptr;
-    QFrame *m_pInst = nullptr;
+    QFrame *m_installPart = nullptr;
 };
 
 // Makes the window known to the start sequence and the other windows; it

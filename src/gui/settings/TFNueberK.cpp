@@ -40,41 +40,41 @@ TFNueberK::TFNueberK(QWidget *parent)
     label4->setObjectName(u"Label4"_s);
     label4->setWordWrap(true);
 
-    m_e1 = new QLineEdit(this);
-    m_e1->setObjectName(u"E1"_s);
-    m_e1->setAlignment(Qt::AlignCenter);
-    m_e1->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_e1));
-    m_e2 = new QLineEdit(this);
-    m_e2->setObjectName(u"E2"_s);
-    m_e2->setAlignment(Qt::AlignCenter);
-    for (QLineEdit *edit : {m_e1, m_e2})
+    m_n = new QLineEdit(this);
+    m_n->setObjectName(u"E1"_s);
+    m_n->setAlignment(Qt::AlignCenter);
+    m_n->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_n));
+    m_k = new QLineEdit(this);
+    m_k->setObjectName(u"E2"_s);
+    m_k->setAlignment(Qt::AlignCenter);
+    for (QLineEdit *edit : {m_n, m_k})
         edit->setFixedWidth(90);
 
     QPushButton *compute = fixedButton(u"BitBtn1"_s, u"="_s, 40, 28, this);
     compute->setToolTip(u"Berechnen"_s);
     connect(compute, &QPushButton::clicked, this, &TFNueberK::BitBtn1Click);
-    connect(m_e2, &QLineEdit::returnPressed, this, &TFNueberK::BitBtn1Click);
+    connect(m_k, &QLineEdit::returnPressed, this, &TFNueberK::BitBtn1Click);
 
-    m_p1 = new QLabel(this);
-    m_p1->setObjectName(u"P1"_s);
-    m_p1->setAlignment(Qt::AlignCenter);
-    m_p1->setAutoFillBackground(true);
-    m_p1->setFrameShape(QFrame::Panel);
-    m_p1->setFrameShadow(QFrame::Sunken);
-    m_p1->setMinimumHeight(28);
-    m_p1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette palette = m_p1->palette();
+    m_result = new QLabel(this);
+    m_result->setObjectName(u"P1"_s);
+    m_result->setAlignment(Qt::AlignCenter);
+    m_result->setAutoFillBackground(true);
+    m_result->setFrameShape(QFrame::Panel);
+    m_result->setFrameShadow(QFrame::Sunken);
+    m_result->setMinimumHeight(28);
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette palette = m_result->palette();
     palette.setColor(QPalette::Window, QColor(204, 255, 204));
     palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    m_p1->setPalette(palette);
-    QFont bold = m_p1->font();
+    m_result->setPalette(palette);
+    QFont bold = m_result->font();
     bold.setBold(true);
-    m_p1->setFont(bold);
+    m_result->setFont(bold);
     // Room for every digit of the widest result there is.
     int resultWidth = 0;
     for (const QString &widest : nOverKWidestResults())
-        resultWidth = qMax(resultWidth, m_p1->fontMetrics().horizontalAdvance(widest));
-    m_p1->setMinimumWidth(resultWidth + 2 * m_p1->frameWidth() + 2 * m_p1->fontMetrics().averageCharWidth());
+        resultWidth = qMax(resultWidth, m_result->fontMetrics().horizontalAdvance(widest));
+    m_result->setMinimumWidth(resultWidth + 2 * m_result->frameWidth() + 2 * m_result->fontMetrics().averageCharWidth());
 
     QPushButton *help = fixedButton(u"BitBtn2"_s, QString(), 28, 28, this);
     help->setIcon(picture(u"help-contents"_s));
@@ -85,11 +85,11 @@ TFNueberK::TFNueberK(QWidget *parent)
 
     auto *fields = new QGridLayout;
     fields->addWidget(new QLabel(u"n ="_s, this), 0, 0, Qt::AlignRight);
-    fields->addWidget(m_e1, 0, 1);
+    fields->addWidget(m_n, 0, 1);
     fields->addWidget(new QLabel(u"k ="_s, this), 1, 0, Qt::AlignRight);
-    fields->addWidget(m_e2, 1, 1);
+    fields->addWidget(m_k, 1, 1);
     fields->addWidget(compute, 0, 2, 2, 1, Qt::AlignVCenter);
-    fields->addWidget(m_p1, 0, 3, 2, 1);
+    fields->addWidget(m_result, 0, 3, 2, 1);
     fields->setColumnStretch(3, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -110,12 +110,12 @@ TFNueberK::TFNueberK(QWidget *parent)
 
 void TFNueberK::BitBtn1Click()
 {
-    const NOverKAnswer answer = nOverK(m_e1->text(), m_e2->text());
+    const NOverKAnswer answer = nOverK(m_n->text(), m_k->text());
     if (answer.refused) {
         dialogs().information(this, answer.message);
         return;
     }
-    m_p1->setText(answer.result);
+    m_result->setText(answer.result);
 }
 
 void registerNueberKWindow()

@@ -18,9 +18,9 @@ public:
     void BitBtn1Click();
 
 private:
-    QLineEdit *m_e1 = nullptr;
-    QLineEdit *m_e2 = nullptr;
-    QLabel *m_p1 = nullptr;
+    QLineEdit *m_n = nullptr;
+    QLineEdit *m_k = nullptr;
+    QLabel *m_result = nullptr;
 };
 
 void registerNueberKWindow();

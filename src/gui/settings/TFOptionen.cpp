@@ -27,7 +27,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -124,8 +123,7 @@ TFOptionen::TFOptionen(Settings &settings, QWidget *parent)
     layout->addLayout(bottom);
     setCentralWidget(central);
 
-    auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
-    connect(f1, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
     connect(qApp, &QApplication::focusChanged, this, &TFOptionen::focusChanged);
     save->setFocus(); // outside the groups, so that entering any of them counts
 
@@ -136,28 +134,28 @@ TFOptionen::TFOptionen(Settings &settings, QWidget *parent)
 
 QWidget *TFOptionen::createFilesGroup()
 {
-    m_groupBox1 = new QGroupBox(u"Spielschein-Dateien öffnen..."_s);
-    m_groupBox1->setObjectName(u"GroupBox1"_s);
-    QPushButton *add = fixedButton(u"BHinzu"_s, u"Spielschein-\nDatei hinzufügen"_s, 130, 40, m_groupBox1);
+    m_ticketFilesBox = new QGroupBox(u"Spielschein-Dateien öffnen..."_s);
+    m_ticketFilesBox->setObjectName(u"GroupBox1"_s);
+    QPushButton *add = fixedButton(u"BHinzu"_s, u"Spielschein-\nDatei hinzufügen"_s, 130, 40, m_ticketFilesBox);
     connect(add, &QPushButton::clicked, this, &TFOptionen::BHinzuClick);
-    m_cbOpen = new QCheckBox(u"Jetzt auch im\nHauptfenster öffnen"_s, m_groupBox1);
+    m_cbOpen = new QCheckBox(u"Jetzt auch im\nHauptfenster öffnen"_s, m_ticketFilesBox);
     m_cbOpen->setObjectName(u"CBOpen"_s);
     m_cbOpen->setChecked(true);
-    QPushButton *remove = fixedButton(u"BDel"_s, u"Markierten\nEintrag löschen"_s, 130, 40, m_groupBox1);
+    QPushButton *remove = fixedButton(u"BDel"_s, u"Markierten\nEintrag löschen"_s, 130, 40, m_ticketFilesBox);
     connect(remove, &QPushButton::clicked, this, &TFOptionen::BDelClick);
 
-    auto *heading = new QLabel(u"Mit Start öffnen..."_s, m_groupBox1);
+    auto *heading = new QLabel(u"Mit Start öffnen..."_s, m_ticketFilesBox);
     heading->setObjectName(u"Panel3"_s);
     heading->setFrameStyle(QFrame::Panel | QFrame::Raised);
     heading->setAlignment(Qt::AlignCenter);
-    m_l1 = new QListWidget(m_groupBox1);
-    m_l1->setObjectName(u"l1"_s);
+    m_ticketFiles = new QListWidget(m_ticketFilesBox);
+    m_ticketFiles->setObjectName(u"l1"_s);
     // The right mouse button removes the entry under it (the full list's message points there).
-    m_l1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *removeEntry = new QAction(u"Eintrag löschen"_s, m_l1);
+    m_ticketFiles->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *removeEntry = new QAction(u"Eintrag löschen"_s, m_ticketFiles);
     removeEntry->setObjectName(u"RemoveEntry"_s);
     connect(removeEntry, &QAction::triggered, this, &TFOptionen::BDelClick);
-    m_l1->addAction(removeEntry);
+    m_ticketFiles->addAction(removeEntry);
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(add);
@@ -167,24 +165,24 @@ QWidget *TFOptionen::createFilesGroup()
     auto *list = new QVBoxLayout;
     list->setSpacing(0);
     list->addWidget(heading);
-    list->addWidget(m_l1, 1);
-    auto *layout = new QHBoxLayout(m_groupBox1);
+    list->addWidget(m_ticketFiles, 1);
+    auto *layout = new QHBoxLayout(m_ticketFilesBox);
     layout->addLayout(buttons);
     layout->addLayout(list, 1);
-    return m_groupBox1;
+    return m_ticketFilesBox;
 }
 
 QWidget *TFOptionen::createChecksGroup()
 {
-    m_groupBox4 = new QGroupBox(u"Auf Aktualisierungen prüfen..."_s);
-    m_groupBox4->setObjectName(u"GroupBox4"_s);
+    m_updateChecksBox = new QGroupBox(u"Auf Aktualisierungen prüfen..."_s);
+    m_updateChecksBox->setObjectName(u"GroupBox4"_s);
     QLabel *note = redBoldLabel(u"Bitte beachten Sie, dass nachstehende Optionen eine Internet-Verbindung beim Start "
                                 u"des Programms erfordern"_s,
-                                m_groupBox4);
+                                m_updateChecksBox);
     note->setObjectName(u"Label1"_s);
-    m_cbGewinnreihen = new QCheckBox(u"Gewinnzahlen"_s, m_groupBox4);
+    m_cbGewinnreihen = new QCheckBox(u"Gewinnzahlen"_s, m_updateChecksBox);
     m_cbGewinnreihen->setObjectName(u"CBGewinnreihen"_s);
-    m_cbUpdates = new QCheckBox(u"Programm-Updates"_s, m_groupBox4);
+    m_cbUpdates = new QCheckBox(u"Programm-Updates"_s, m_updateChecksBox);
     m_cbUpdates->setObjectName(u"CBUpdates"_s);
     // The record in memory follows each click, and the update window's
     // boxes follow the record.
@@ -196,32 +194,32 @@ QWidget *TFOptionen::createChecksGroup()
     boxes->addWidget(m_cbGewinnreihen);
     boxes->addWidget(m_cbUpdates);
     boxes->addStretch();
-    auto *layout = new QVBoxLayout(m_groupBox4);
+    auto *layout = new QVBoxLayout(m_updateChecksBox);
     layout->addWidget(note);
     layout->addLayout(boxes);
-    return m_groupBox4;
+    return m_updateChecksBox;
 }
 
 QGroupBox *TFOptionen::createPresetsGroup()
 {
-    m_gr1 = new QGroupBox(u"Tippcenter"_s);
-    m_gr1->setObjectName(u"Gr1"_s);
+    m_tipCentreBox = new QGroupBox(u"Tippcenter"_s);
+    m_tipCentreBox->setObjectName(u"Gr1"_s);
     const QStringList types = comboTypItems();
     const QStringList methods = comboWieItems();
     for (int g = 1; g <= kGames; ++g) {
         const QString number = QString::number(g);
-        auto *game = new QLabel(u"Spiel "_s + number, m_gr1);
+        auto *game = new QLabel(u"Spiel "_s + number, m_tipCentreBox);
         game->setFixedWidth(40);
         game->move(10, 45 * g - 25);
-        QComboBox *type = choiceBox(u"ComboTyp"_s + number, m_gr1, 10);
+        QComboBox *type = choiceBox(u"ComboTyp"_s + number, m_tipCentreBox, 10);
         type->addItems(types);
         type->setCurrentIndex(0);
         type->setProperty("tag", g);
         fitComboWidth(type, 40);
         type->move(10, 45 * g - 10);
-        auto *how = new QLabel(u"Bilde die Tippreihen..."_s, m_gr1);
+        auto *how = new QLabel(u"Bilde die Tippreihen..."_s, m_tipCentreBox);
         how->move(60, 45 * g - 25);
-        QComboBox *method = choiceBox(u"ComboWie"_s + number, m_gr1, 5);
+        QComboBox *method = choiceBox(u"ComboWie"_s + number, m_tipCentreBox, 5);
         method->addItems(methods);
         method->setCurrentIndex(0);
         QFont own = method->font();
@@ -236,13 +234,13 @@ QGroupBox *TFOptionen::createPresetsGroup()
     int right = 240;
     for (QComboBox *method : m_comboWie)
         right = qMax(right, method->x() + method->width() + 10);
-    m_gr1->setFixedSize(right, 330);
-    return m_gr1;
+    m_tipCentreBox->setFixedSize(right, 330);
+    return m_tipCentreBox;
 }
 
 void TFOptionen::showRecord(const TEinstellungen &record)
 {
-    m_l1->clear();
+    m_ticketFiles->clear();
     for (int slot = 0; slot < kTicketSlots; ++slot) {
         const QString path = ticketSlotPath(record, slot);
         if (!path.isEmpty() && QFileInfo(path).isFile())
@@ -266,7 +264,7 @@ void TFOptionen::discardChanges()
 
 void TFOptionen::addListEntry(const QString &path, int slot)
 {
-    auto *entry = new QListWidgetItem(QFileInfo(path).completeBaseName(), m_l1);
+    auto *entry = new QListWidgetItem(QFileInfo(path).completeBaseName(), m_ticketFiles);
     entry->setData(kSlotRole, slot);
     entry->setToolTip(QDir::toNativeSeparators(path));
 }
@@ -288,10 +286,10 @@ void TFOptionen::BHinzuClick()
 
 void TFOptionen::BDelClick()
 {
-    QListWidgetItem *marked = m_l1->currentItem();
+    QListWidgetItem *marked = m_ticketFiles->currentItem();
     if (!marked || !marked->isSelected()) {
         dialogs().error(this,
-                        m_l1->count() == 0 ? u"Es gibt nichts zu löschen."_s
+                        m_ticketFiles->count() == 0 ? u"Es gibt nichts zu löschen."_s
                                            : withAbortNote(u"Es wurde kein Listeneintrag markiert."_s));
         return;
     }
@@ -300,8 +298,8 @@ void TFOptionen::BDelClick()
     m_settings.removeTicketFile(slot);
     m_changed = true;
     // The entries behind the removed slot follow their slots up.
-    for (int i = 0; i < m_l1->count(); ++i) {
-        QListWidgetItem *entry = m_l1->item(i);
+    for (int i = 0; i < m_ticketFiles->count(); ++i) {
+        QListWidgetItem *entry = m_ticketFiles->item(i);
         const int entrySlot = entry->data(kSlotRole).toInt();
         if (entrySlot > slot)
             entry->setData(kSlotRole, entrySlot - 1);
@@ -340,7 +338,7 @@ void TFOptionen::focusChanged(QWidget *old, QWidget *now)
     // activation enters nothing.
     if (!lies(old, this))
         return;
-    if (lies(now, m_groupBox1) || lies(now, m_groupBox4) || lies(now, m_gr1) || lies(now, m_l1))
+    if (lies(now, m_ticketFilesBox) || lies(now, m_updateChecksBox) || lies(now, m_tipCentreBox) || lies(now, m_ticketFiles))
         m_changed = true;
 }
 

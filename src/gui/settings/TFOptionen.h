@@ -48,10 +48,10 @@ private:
     void focusChanged(QWidget *old, QWidget *now);
 
     Settings &m_settings;
-    QGroupBox *m_groupBox1 = nullptr;
-    QGroupBox *m_groupBox4 = nullptr;
-    QGroupBox *m_gr1 = nullptr;
-    QListWidget *m_l1 = nullptr;
+    QGroupBox *m_ticketFilesBox = nullptr;
+    QGroupBox *m_updateChecksBox = nullptr;
+    QGroupBox *m_tipCentreBox = nullptr;
+    QListWidget *m_ticketFiles = nullptr;
     QCheckBox *m_cbOpen = nullptr;
     QCheckBox *m_cbGewinnreihen = nullptr;
     QCheckBox *m_cbUpdates = nullptr;

@@ -22,7 +22,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -73,11 +72,11 @@ TFEingabe::TFEingabe(QWidget *parent)
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(createTopPanel());
-    m_pc1 = new QTabWidget(central);
-    m_pc1->setObjectName(u"PC1"_s);
+    m_ticketTabs = new QTabWidget(central);
+    m_ticketTabs->setObjectName(u"PC1"_s);
     // Room for a whole page from the start, before the first page is there.
-    m_pc1->setMinimumHeight(kPageHeight + m_pc1->tabBar()->sizeHint().height() + 24);
-    layout->addWidget(m_pc1, 1);
+    m_ticketTabs->setMinimumHeight(kPageHeight + m_ticketTabs->tabBar()->sizeHint().height() + 24);
+    layout->addWidget(m_ticketTabs, 1);
 
     auto *bottom = new QWidget(central);
     bottom->setObjectName(u"PUnten"_s);
@@ -93,8 +92,7 @@ TFEingabe::TFEingabe(QWidget *parent)
 
     setWindowTitle(vx::windowTitle(WindowTitle::Eingabe));
     resize(qMax(kClientWidth, sizeHint().width()), sizeHint().height());
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
 }
 
 void TFEingabe::createMenuAndToolbar()
@@ -147,7 +145,6 @@ QWidget *TFEingabe::createTopPanel()
     row->addWidget(hint);
     auto *copy = fixedButton(u"BCopy"_s, u"Vielzahl an Spiel-\nreihen eingeben"_s, 140, 38, panel);
     copy->setToolTip(u"Tippreihen eingeben..."_s);
-    copy->setEnabled(WindowRouter::instance().isAvailable(WindowId::Copy));
     connect(copy, &QPushButton::clicked, this, [] { WindowRouter::instance().show(WindowId::Copy); });
     row->addWidget(copy);
     return panel;
@@ -160,7 +157,7 @@ const TScheinBool &TFEingabe::pageTicket(int page) const
 
 TicketFieldBox *TFEingabe::fieldBox(int page, int field) const
 {
-    return m_pc1->findChild<TicketFieldBox *>(fieldBoxName(page, field));
+    return m_ticketTabs->findChild<TicketFieldBox *>(fieldBoxName(page, field));
 }
 
 void TFEingabe::BNeuClick()
@@ -229,8 +226,8 @@ QWidget *TFEingabe::addPageWidget(const QString &caption)
     connect(save, &QPushButton::clicked, this, [this, k] { BSaveClick(k); });
 
     tab->setMinimumSize(kClientWidth - 4, frame->geometry().bottom() + 1);
-    m_pc1->addTab(tab, caption);
-    m_pc1->setCurrentWidget(tab);
+    m_ticketTabs->addTab(tab, caption);
+    m_ticketTabs->setCurrentWidget(tab);
     return tab;
 }
 
@@ -310,7 +307,7 @@ bool TFEingabe::saveUnsavedPages()
         // The player sees which ticket the save dialog is about.
         showNormal();
         raise();
-        m_pc1->setCurrentIndex(k - 1);
+        m_ticketTabs->setCurrentIndex(k - 1);
         if (!BSaveClick(k))
             return false;
     }

@@ -56,7 +56,7 @@ private:
     std::deque<EntryPage> m_pages; // page k is m_pages[k - 1]
     // Each page's ticket as it was opened (empty for a new page) or last saved.
     std::deque<TScheinBool> m_savedTickets;
-    QTabWidget *m_pc1 = nullptr;
+    QTabWidget *m_ticketTabs = nullptr;
 };
 
 } // namespace vx

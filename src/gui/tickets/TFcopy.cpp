@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -88,8 +87,7 @@ TFcopy::TFcopy(QWidget *parent)
     top->addStretch();
     QPushButton *eingabe = fixedButton(u"BEingabe"_s, u"Spielschein einzeln\neingeben"_s, 150, kButtonHeight, this);
     eingabe->setToolTip(u"Tippreihen eingeben..."_s);
-    // Ticket entry, for a few lines; disabled while it is not part of the program.
-    eingabe->setEnabled(WindowRouter::instance().isAvailable(WindowId::Eingabe));
+    // Ticket entry, for a few lines.
     connect(eingabe, &QPushButton::clicked, this, &TFcopy::BEingabeClick);
     top->addWidget(eingabe);
 
@@ -113,8 +111,7 @@ TFcopy::TFcopy(QWidget *parent)
     layout->addLayout(bottom);
 
     resize(838, 482);
-    auto *help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [] { Hilfe(kHelpContext); });
+    addHelpKey(this, kHelpContext);
 }
 
 QWidget *TFcopy::createTextSide()
@@ -127,11 +124,11 @@ QWidget *TFcopy::createTextSide()
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
-    m_m1 = new QPlainTextEdit(side);
-    m_m1->setObjectName(u"M1"_s);
-    m_m1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_m1->setMinimumWidth(220);
-    layout->addWidget(m_m1, 1);
+    m_fileText = new QPlainTextEdit(side);
+    m_fileText->setObjectName(u"M1"_s);
+    m_fileText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_fileText->setMinimumWidth(220);
+    layout->addWidget(m_fileText, 1);
     m_mPuf = new QPlainTextEdit(side);
     m_mPuf->setObjectName(u"MPuf"_s);
     m_mPuf->hide();
@@ -200,19 +197,19 @@ QWidget *TFcopy::createGridSide()
     buttons->addWidget(clear);
     layout->addLayout(buttons);
 
-    m_g1 = new QTableView(side);
-    m_g1->setObjectName(u"G1"_s);
-    m_g1->setModel(m_model);
-    setUpGrid(m_g1, kRowHeight);
-    setGridColumnWidth(m_g1, TipLineGridModel::ColLine, kLineColumnWidth);
+    m_lineGrid = new QTableView(side);
+    m_lineGrid->setObjectName(u"G1"_s);
+    m_lineGrid->setModel(m_model);
+    setUpGrid(m_lineGrid, kRowHeight);
+    setGridColumnWidth(m_lineGrid, TipLineGridModel::ColLine, kLineColumnWidth);
     for (int column = TipLineGridModel::ColFirstCell; column < TipLineGridModel::ColumnCount; ++column)
-        setGridColumnWidth(m_g1, column, kCellColumnWidth);
-    m_g1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    int width = m_g1->frameWidth() * 2 + m_g1->verticalScrollBar()->sizeHint().width();
+        setGridColumnWidth(m_lineGrid, column, kCellColumnWidth);
+    m_lineGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    int width = m_lineGrid->frameWidth() * 2 + m_lineGrid->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < TipLineGridModel::ColumnCount; ++column)
-        width += m_g1->columnWidth(column);
-    m_g1->setFixedWidth(width);
-    layout->addWidget(m_g1, 1);
+        width += m_lineGrid->columnWidth(column);
+    m_lineGrid->setFixedWidth(width);
+    layout->addWidget(m_lineGrid, 1);
     return side;
 }
 
@@ -250,18 +247,18 @@ void TFcopy::BOpenClick()
                         withAbortNote(u"Die Datei „"_s + path + u"“ kann nicht gelesen werden: "_s + error + u'.'));
         return;
     }
-    m_m1->setPlainText(decodeTextFile(bytes));
+    m_fileText->setPlainText(decodeTextFile(bytes));
 }
 
 void TFcopy::BZwischenablageClick()
 {
-    m_m1->insertPlainText(systemServices().clipboardText());
-    m_m1->setFocus();
+    m_fileText->insertPlainText(systemServices().clipboardText());
+    m_fileText->setFocus();
 }
 
 void TFcopy::BDelClick()
 {
-    m_m1->clear();
+    m_fileText->clear();
 }
 
 // --- Grid -------------------------------------------------------------------
@@ -270,13 +267,13 @@ void TFcopy::BAuslesenClick()
 {
     if (chosenType() == 0 || chosenStakeCode() == 0)
         return;
-    if (m_m1->toPlainText().isEmpty()) {
+    if (m_fileText->toPlainText().isEmpty()) {
         dialogs().error(this, withAbortNote(u"Das Textfeld ist leer. Es gibt nichts zu übertragen."_s));
         return;
     }
     // Read from the buffer: the text field keeps the user's text, its
     // cursor and its undo steps.
-    m_mPuf->setPlainText(m_m1->toPlainText());
+    m_mPuf->setPlainText(m_fileText->toPlainText());
     m_model->setLines(readTipLines(m_mPuf->toPlainText(), chosenType()));
 }
 

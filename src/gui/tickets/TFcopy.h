@@ -51,12 +51,12 @@ private:
     // A check that failed before the first file: shown, and nothing saved.
     bool refusedLines();
 
-    QPlainTextEdit *m_m1 = nullptr;
+    QPlainTextEdit *m_fileText = nullptr;
     QPlainTextEdit *m_mPuf = nullptr; // the text of the latest read
     QButtonGroup *m_rgTyp = nullptr;
     QButtonGroup *m_rgEinsatz = nullptr;
     QPushButton *m_bAuslesen = nullptr;
-    QTableView *m_g1 = nullptr;
+    QTableView *m_lineGrid = nullptr;
     TipLineGridModel *m_model = nullptr;
 };
 

@@ -118,7 +118,6 @@ private Q_SLOTS:
     {
         QCOMPARE(m_chart->menuBar()->objectName(), u"MM1"_s);
         QVERIFY(m_chart->findChild<QAction *>(u"BitBtn3"_s));
-        QVERIFY(!m_chart->findChild<QAction *>(u"BitBtn3"_s)->isEnabled()); // no tip generator yet
         QCOMPARE(m_chart->findChild<QAction *>(u"BUpdate"_s)->toolTip(), u"Online-Aktualisierung"_s);
         m_chart->findChild<QAction *>(u"BitBtn2"_s)->trigger();
         QCOMPARE(m_env->services.helpContexts, QList<int>{1011});

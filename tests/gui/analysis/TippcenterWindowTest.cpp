@@ -527,11 +527,6 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(u":/help/1009.html"_s));
         QVERIFY(QFile::exists(u":/help/1010.html"_s));
         QVERIFY(!menuItem(u"&Gewinnauswertung"_s)->isEnabled());
-        // Windows that are not part of the program here stay disabled.
-        QVERIFY(!child<QAction>(u"BStatistik"_s)->isEnabled());
-        QVERIFY(!menuItem(u"Gewinnreihen-Statisti&k"_s)->isEnabled());
-        QVERIFY(!child<QAction>(u"BSysTest"_s)->isEnabled());
-        QVERIFY(!menuItem(u"Tippreihen-&Analyse"_s)->isEnabled());
         child<QAction>(u"BCalc"_s)->trigger();
         QCOMPARE(m_env->services.calculatorStarts, 1);
 
@@ -547,15 +542,6 @@ private Q_SLOTS:
         QCOMPARE(WindowRouter::instance().show(WindowId::Tippcenter), m_window); // only hidden
         child<QAction>(u"BitBtn7"_s)->trigger();
         QVERIFY(!m_window->isVisible());
-    }
-
-    void withoutTicketEntryNothingIsPassedOn()
-    {
-        WindowRouter::instance().clear();
-        registerTippcenterWindow(m_env->stores);
-        QVERIFY(open());
-        QVERIFY(!child<QPushButton>(u"BSchein"_s)->isEnabled());
-        QVERIFY(!child<QAction>(u"BEingabe"_s)->isEnabled());
     }
 
     void followsASavedDraw()

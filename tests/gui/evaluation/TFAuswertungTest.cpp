@@ -224,7 +224,6 @@ private Q_SLOTS:
         QCOMPARE(markedCount(), 0);
         QCOMPARE(child<QComboBox>(u"Combo1"_s)->currentText(), u"06.01.2022"_s);
         QVERIFY(m_window->newDrawPending());
-        QSignalSpy appended(m_window.get(), &TFAuswertung::drawDateAppended);
         for (int n : {70, 3, 41, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45, 48, 51, 54, 57})
             m_window->BLot50UrClick(n);
         QTest::keyClicks(child<QLineEdit>(u"Edit1"_s), u"07007"_s);
@@ -245,7 +244,6 @@ private Q_SLOTS:
             QCOMPARE(child<QComboBox>(box)->count(), 4);
             QCOMPARE(child<QComboBox>(box)->currentText(), u"06.01.2022"_s);
         }
-        QCOMPARE(appended.size(), 1);
         QVERIFY(!m_window->newDrawPending());
     }
 
@@ -885,10 +883,9 @@ private Q_SLOTS:
         QCOMPARE(m_env->dialogs.messages.size(), 5);
     }
 
-    void windowsNotBuiltYetAreDisabled()
+    void toolbarOpensAndHelps()
     {
         openWindow();
-        QVERIFY(!child<QAction>(u"BEingabe"_s)->isEnabled());
         QVERIFY(child<QAction>(u"BOpen"_s)->isEnabled());
         child<QAction>(u"BitBtn2"_s)->trigger();
         QCOMPARE(m_env->services.helpContexts, QList<int>{1002});

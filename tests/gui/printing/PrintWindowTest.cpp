@@ -612,7 +612,6 @@ private Q_SLOTS:
     void routedFromTheOtherWindows()
     {
         registerPrintWindow(m_env->stores);
-        QVERIFY(WindowRouter::instance().isAvailable(WindowId::Druck));
         QWidget *window = WindowRouter::instance().show(WindowId::Druck);
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->objectName(), u"TFDruck"_s);

@@ -187,7 +187,6 @@ private Q_SLOTS:
     {
         openWindow();
         registerUpdateWindow(m_env->stores, *m_updates);
-        QVERIFY(WindowRouter::instance().isAvailable(WindowId::Update));
         QVERIFY(qobject_cast<TFUpdate *>(WindowRouter::instance().create(WindowId::Update)));
         WindowRouter::instance().clear();
 

@@ -388,9 +388,7 @@ private Q_SLOTS:
 
     void closeHelpAndTicketEntry()
     {
-        // Ticket entry not part of the program: its button stays disabled.
         openWindow();
-        QVERIFY(!button(u"BEingabe"_s)->isEnabled());
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QTest::keyClick(m1(), Qt::Key_F1);

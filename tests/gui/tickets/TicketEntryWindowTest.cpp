@@ -366,7 +366,6 @@ private Q_SLOTS:
     void menuAndToolbarRoute()
     {
         openWindow();
-        QVERIFY(!m_window->findChild<QPushButton *>(u"BCopy"_s)->isEnabled()); // not registered here
         QVERIFY(m_window->findChild<QAction *>(u"BOpen"_s)->isEnabled());
         QMenu *datei = m_window->menuBar()->actions().first()->menu();
         datei->actions().first()->trigger(); // "&Neuer Spielschein"
