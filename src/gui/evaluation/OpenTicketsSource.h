@@ -24,4 +24,14 @@ public:
     virtual std::vector<TicketOnFile> openTickets() const = 0;
 };
 
+// What another window may ask of the balance window: the balance of these
+// tickets over the draws start..end (indices into the history), shown at
+// once.
+class BalanceAccess
+{
+public:
+    virtual ~BalanceAccess() = default;
+    virtual void showFor(const std::vector<TicketOnFile> &tickets, int start, int end) = 0;
+};
+
 } // namespace vx

@@ -37,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -44,6 +45,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -649,6 +651,13 @@ void TFAuswertung::BAuswertenClick()
 void TFAuswertung::showEvaluation()
 {
     const EvaluationResult &result = m_tickets.lastEvaluation();
+    // The tickets evaluated, in the order the results name them.
+    std::vector<TicketOnFile> evaluated;
+    for (const OpenTicket &open : m_tickets.tickets())
+        if (open.ticket)
+            evaluated.push_back({open.caption, open.path, *open.ticket});
+    const int first = result.period.start;
+    const int last = first + int(result.period.sets.size()) - 1;
     int number = m_tickets.firstResultNumber();
     for (const TicketResult &ticket : result.tickets) {
         TFrFrame2 *frame = ErgebnisTabAnlegen(m_resultTabs, number++, ticket.tabCaption);
@@ -656,11 +665,29 @@ void TFAuswertung::showEvaluation()
         frame->setRows(ticket.rows);
         frame->setTitle(result.periodTitle);
         frame->fillLegend();
+        if (std::size_t(ticket.ticketIndex) < evaluated.size())
+            offerBalance(frame->grid(), {evaluated[std::size_t(ticket.ticketIndex)]}, first, last);
     }
     const NumberSet drawn = m_tickets.drawnNumbers();
     for (int i = 0; i < m_ticketTabs->count(); ++i)
         if (auto *frame = m_ticketTabs->widget(i)->findChild<TFrFrame1 *>())
             frame->model()->setDrawnNumbers(drawn);
+}
+
+void TFAuswertung::offerBalance(QWidget *grid, std::vector<TicketOnFile> tickets, int start, int end)
+{
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, grid, [this, grid, tickets, start, end](const QPoint &at) {
+        auto *menu = new QMenu(grid);
+        menu->setObjectName(u"ResultMenu"_s);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction *balance = menu->addAction(picture(u"office-chart-line"_s), u"Bilanz dieses Scheins..."_s);
+        connect(balance, &QAction::triggered, this, [this, tickets, start, end] {
+            if (auto *window = dynamic_cast<BalanceAccess *>(WindowRouter::instance().show(WindowId::Bilanz, this)))
+                window->showFor(tickets, start, end);
+        });
+        menu->popup(grid->mapToGlobal(at));
+    });
 }
 
 // --- Routing ------------------------------------------------------------------

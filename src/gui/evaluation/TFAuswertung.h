@@ -3,6 +3,7 @@
 #include "draws/DrawRecord.h"
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/DrawNumbersAccess.h"
+#include "gui/evaluation/OpenTicketsSource.h"
 
 #include <QMainWindow>
 
@@ -86,6 +87,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The result grid's context menu offers the balance of its ticket over
+    // the evaluated draws start..end.
+    void offerBalance(QWidget *grid, std::vector<TicketOnFile> tickets, int start, int end);
     QWidget *createDrawGroup();
     QWidget *createNumberArea();
     QWidget *createTicketGroup();

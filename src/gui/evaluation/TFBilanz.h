@@ -28,7 +28,7 @@ class HitTallyModel;
 // would have cost and won over a period of draws, draw by draw, beside what
 // they were expected to win; the running balance as a chart, the hit counts
 // seen against those expected, and the table as a CSV file.
-class TFBilanz : public QMainWindow
+class TFBilanz : public QMainWindow, public BalanceAccess
 {
     Q_OBJECT
 public:
@@ -56,7 +56,7 @@ public:
 public Q_SLOTS:
     // Shows the balance of these tickets over the draws start..end (indices
     // into the history) and brings the window to the front.
-    void showFor(const std::vector<vx::TicketOnFile> &tickets, int start, int end);
+    void showFor(const std::vector<vx::TicketOnFile> &tickets, int start, int end) override;
     // "Offene Scheine": the open tickets from now on.
     void useOpenTickets();
     // "Scheine wählen...": ticket files from the file dialog.

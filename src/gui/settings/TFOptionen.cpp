@@ -20,7 +20,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +30,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -82,6 +86,7 @@ TFOptionen::TFOptionen(Settings &settings, QWidget *parent)
     QPushButton *transfer = fixedButton(u"BTransfer"_s, u"In Tipp-Center-\nübertragen"_s, 240, 40, central);
     connect(transfer, &QPushButton::clicked, this, &TFOptionen::BTransferClick);
     right->addWidget(transfer);
+    right->addWidget(createBalanceGroup());
     right->addStretch();
 
     auto *columns = new QHBoxLayout;
@@ -129,6 +134,7 @@ TFOptionen::TFOptionen(Settings &settings, QWidget *parent)
 
     if (m_settings.exists())
         showRecord(m_settings.record());
+    showPlus5Stake();
     resize(qMax(521, sizeHint().width()), qMax(440 + menuBar()->sizeHint().height(), sizeHint().height()));
 }
 
@@ -200,6 +206,29 @@ QWidget *TFOptionen::createChecksGroup()
     return m_updateChecksBox;
 }
 
+QGroupBox *TFOptionen::createBalanceGroup()
+{
+    auto *box = new QGroupBox(u"Bilanz"_s);
+    box->setObjectName(u"GroupBoxBilanz"_s);
+    m_plus5Stake = new QDoubleSpinBox(box);
+    m_plus5Stake->setObjectName(u"SEPlus5Einsatz"_s);
+    m_plus5Stake->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    m_plus5Stake->setDecimals(2);
+    m_plus5Stake->setRange(0.0, 1'000'000.0);
+    m_plus5Stake->setSingleStep(0.25);
+    m_plus5Stake->setSuffix(u" €"_s);
+    connect(m_plus5Stake, &QDoubleSpinBox::valueChanged, this, [this] { m_changed = true; });
+    auto *layout = new QFormLayout(box);
+    layout->addRow(u"Plus-5-Einsatz je Ziehung:"_s, m_plus5Stake);
+    return box;
+}
+
+void TFOptionen::showPlus5Stake()
+{
+    const QSignalBlocker block(m_plus5Stake);
+    m_plus5Stake->setValue(double(m_settings.plus5StakeCents()) / 100.0);
+}
+
 QGroupBox *TFOptionen::createPresetsGroup()
 {
     m_tipCentreBox = new QGroupBox(u"Tippcenter"_s);
@@ -259,6 +288,7 @@ void TFOptionen::discardChanges()
     // The update window's boxes followed the clicks; they follow back.
     m_settings.revert();
     showRecord(m_settings.record());
+    showPlus5Stake();
     m_changed = false;
 }
 
@@ -318,6 +348,12 @@ void TFOptionen::BSaveClick()
     m_settings.setStartChecks(m_cbGewinnreihen->isChecked(), m_cbUpdates->isChecked());
     QString error;
     if (!m_settings.save(&error)) {
+        dialogs().error(this, error);
+        return;
+    }
+    const int stakeCents = int(std::lround(m_plus5Stake->value() * 100.0));
+    if (stakeCents != m_settings.plus5StakeCents()
+        && !m_settings.write(settingskeys::Plus5EinsatzCent, stakeCents, &error)) {
         dialogs().error(this, error);
         return;
     }

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QDoubleSpinBox;
 class QListWidget;
 
 namespace vx {
@@ -40,6 +41,8 @@ private:
     QWidget *createFilesGroup();
     QWidget *createChecksGroup();
     QGroupBox *createPresetsGroup();
+    QGroupBox *createBalanceGroup();
+    void showPlus5Stake();
     // Shows the record's listed files, checks and presets.
     void showRecord(const TEinstellungen &record);
     // "Nein" on closing: the record and the controls go back to what was last saved.
@@ -55,6 +58,7 @@ private:
     QCheckBox *m_cbOpen = nullptr;
     QCheckBox *m_cbGewinnreihen = nullptr;
     QCheckBox *m_cbUpdates = nullptr;
+    QDoubleSpinBox *m_plus5Stake = nullptr;
     std::array<QComboBox *, 6> m_comboTyp{};
     std::array<QComboBox *, 6> m_comboWie{};
     // Set by entering a group or the list and by every list change; cleared

@@ -16,6 +16,7 @@
 #include "gui/common/WindowRouter.h"
 #include "gui/evaluation/ResultTableModel.h"
 #include "gui/evaluation/TFrFrame1.h"
+#include "gui/evaluation/TFBilanz.h"
 #include "gui/evaluation/TFrFrame2.h"
 #include "gui/evaluation/TicketTableModel.h"
 #include "gui/support/MainWindow.h"
@@ -649,6 +650,38 @@ private Q_SLOTS:
         QCOMPARE(child<QTabWidget>(u"PCF1"_s)->count(), 3);
         QCOMPARE(numberColours(u"frG1"_s), (QList<QColor>{white, white}));
         QCOMPARE(numberColours(u"frG2"_s), (QList<QColor>{white, white}));
+    }
+
+    // A result grid's context menu opens the balance of its ticket over the
+    // evaluated draws.
+    void aResultOffersTheBalanceOfItsTicket()
+    {
+        writeHistory(3);
+        const TSchein record = ticket({{1, 10, 4, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}}, "02342");
+        const QString path = writeTicket(u"Schein.qtk"_s, record);
+        openWindow();
+        registerBilanzWindow(m_env->stores);
+        m_window->SpielscheinOeffnen(path);
+        child<QCheckBox>(u"CBbis"_s)->setChecked(true);
+        child<QComboBox>(u"ComboBox1"_s)->setCurrentIndex(1);
+        child<QComboBox>(u"Combo2"_s)->setCurrentIndex(2);
+        child<QPushButton>(u"BAuswerten"_s)->click();
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+
+        QTableView *grid = m_window->findChild<TFrFrame2 *>(u"frA1"_s)->grid();
+        Q_EMIT grid->customContextMenuRequested(QPoint(5, 5));
+        auto *menu = grid->findChild<QMenu *>(u"ResultMenu"_s);
+        QVERIFY(menu);
+        menu->actions().first()->trigger();
+        delete menu;
+
+        auto *balance = qobject_cast<TFBilanz *>(WindowRouter::instance().existing(WindowId::Bilanz));
+        QVERIFY(balance && balance->isVisible());
+        QCOMPARE(balance->tickets().size(), 1u);
+        QCOMPARE(balance->tickets().front().caption, u"Schein"_s);
+        QVERIFY(balance->balance().has_value());
+        QCOMPARE(balance->balance()->draws.size(), 2u);
+        QCOMPARE(balance->balance()->draws.front().drawIndex, 1);
     }
 
     void refusedEvaluationsCreateNoTab()

@@ -7,6 +7,7 @@
 #include "gui/analysis/TFTippcenter.h"
 #include "gui/common/SystemServices.h"
 #include "gui/common/WindowRouter.h"
+#include "gui/evaluation/TFBilanz.h"
 #include "gui/results/TFUpdate.h"
 #include "gui/settings/TFOptionen.h"
 #include "gui/support/MainWindow.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -370,6 +372,27 @@ private Q_SLOTS:
         QVERIFY(!cb1->isChecked() && !cb3->isChecked());
         QCOMPARE(m_env->stores.settings.record().Updates, 0);
         WindowRouter::instance().clear(); // the window goes before the service it shows
+    }
+
+    // The balance's Plus 5 stake is set here: a save reaches an open balance
+    // window at once and the next run through the settings' INI part.
+    void thePlus5StakeReachesTheBalanceAndTheNextRun()
+    {
+        registerBilanzWindow(m_env->stores);
+        auto *balance = qobject_cast<TFBilanz *>(WindowRouter::instance().create(WindowId::Bilanz));
+        QVERIFY(balance);
+        QCOMPARE(balance->plus5StakeCents(), 75);
+        startWith({});
+        auto *stake = child<QDoubleSpinBox>(u"SEPlus5Einsatz"_s);
+        QCOMPARE(stake->value(), 0.75);
+
+        stake->setValue(1.25);
+        QVERIFY(m_window->isChanged());
+        m_window->BSaveClick();
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+        QCOMPARE(balance->plus5StakeCents(), 125);
+        Settings nextRun;
+        QCOMPARE(nextRun.plus5StakeCents(), 125);
     }
 
     // Saved without a settings file at start, the presets reach a tip
