@@ -128,7 +128,8 @@ StartedWindows startApplication(int fadeStepMs)
     windows.updates = std::make_unique<UpdateService>(stores.draws, stores.settings, updateSystem());
     registerWindows(stores, *windows.updates);
 
-    windows.main = new TFAuswertung(stores, windows.start);
+    windows.main = new TFAuswertung(stores);
+    windows.start->showContinueButton(windows.main);
     WindowRouter::instance().registerExisting(WindowId::Auswertung, windows.main);
     // The windows that live for the whole run, in their fixed order.
     for (WindowId id : {WindowId::Optionen, WindowId::Chart1, WindowId::NueberK, WindowId::Kal, WindowId::Update,

@@ -14,7 +14,6 @@
 #include "settings/SettingsFile.h"
 #include "tickets/TicketSession.h"
 
-#include "gui/app/TFStart.h"
 #include "gui/common/FormControls.h"
 #include "gui/common/HelpContexts.h"
 #include "gui/common/NumberField.h"
@@ -78,12 +77,11 @@ int ticketIdOf(const QWidget *page)
 
 } // namespace
 
-TFAuswertung::TFAuswertung(AppStores &stores, TFStart *startWindow, QWidget *parent)
+TFAuswertung::TFAuswertung(AppStores &stores, QWidget *parent)
     : QMainWindow(parent)
     , m_tickets(stores.tickets)
     , m_draws(stores.draws)
     , m_settings(stores.settings)
-    , m_start(startWindow)
 {
     setObjectName(u"TFAuswertung"_s);
     setFont(QFont(u"Tahoma"_s, font().pointSize()));
@@ -110,8 +108,6 @@ TFAuswertung::TFAuswertung(AppStores &stores, TFStart *startWindow, QWidget *par
     connect(&m_tickets, &TicketSession::ticketOpened, this, &TFAuswertung::addTicketTab);
     connect(&m_tickets, &TicketSession::ticketClosed, this, &TFAuswertung::removeTicketTab);
     connect(&m_tickets, &TicketSession::evaluated, this, &TFAuswertung::showEvaluation);
-    if (m_start)
-        m_start->showContinueButton(this);
     loadSettingsAndTickets();
 
     resize(qMax(799, sizeHint().width()), qMax(725, sizeHint().height()));

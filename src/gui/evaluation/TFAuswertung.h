@@ -27,7 +27,6 @@ namespace vx {
 
 class DrawHistoryStore;
 class NumberField;
-class TFStart;
 class TicketSession;
 class Settings;
 struct AppStores;
@@ -42,7 +41,7 @@ public:
     // The ticket tabs show the session's open tickets, the number field and
     // the date boxes the store's draws; the settings name the tickets opened
     // at start.
-    explicit TFAuswertung(AppStores &stores, TFStart *startWindow = nullptr, QWidget *parent = nullptr);
+    explicit TFAuswertung(AppStores &stores, QWidget *parent = nullptr);
 
     // Number field.
     void BLot50UrClick(int number);
@@ -116,7 +115,6 @@ private:
     TicketSession &m_tickets;
     DrawHistoryStore &m_draws;
     Settings &m_settings;
-    TFStart *m_start;
     bool m_shownOnce = false;
     // The new draw being entered is on the number field.
     bool m_pendingShown = false;
