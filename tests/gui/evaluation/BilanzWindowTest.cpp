@@ -10,6 +10,7 @@
 #include "gui/evaluation/TFBilanz.h"
 #include "gui/support/MainWindow.h"
 #include "gui/support/WindowTestEnvironment.h"
+#include "support/BalanceFixtures.h"
 #include "support/DrawFixtures.h"
 #include "support/TicketFixtures.h"
 #include "tickets/TicketFile.h"
@@ -31,22 +32,11 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vx;
+using vx::test::drawWith;
+using vx::test::threeDraws;
 using Message = test::ScriptedDialogs::Message;
 
 namespace {
-
-TGewZahlen drawWith(int first, double day, const QString &plus5)
-{
-    TGewZahlen d = test::drawOf(test::numbersFrom(first), day);
-    d.setPlus5Text(plus5);
-    return d;
-}
-
-// 03.01.2022: 1..20, Plus 5 12345; 04.01.2022: 21..40, 99345; 05.01.2022: 41..60, 00000.
-std::vector<TGewZahlen> threeDraws()
-{
-    return {drawWith(1, 44564.0, u"12345"_s), drawWith(21, 44565.0, u"99345"_s), drawWith(41, 44566.0, u"00000"_s)};
-}
 
 // Type 2 at 1 euro and type 3 at 5 euro; Plus 5 with 12345.
 TSchein plus5Ticket()
