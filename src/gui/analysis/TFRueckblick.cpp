@@ -27,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -103,16 +102,11 @@ void TFRueckblick::createMenuAndToolbar()
     addRouteButtons(bar, {RouteButton::Tippcenter, RouteButton::Bilanz, RouteButton::Gewinnchancen});
     addToolsAndHelpButtons(bar, this, HelpContext);
 
-    QMenuBar *menus = menuBar();
-    QMenu *datei = menus->addMenu(u"&Datei"_s);
-    connect(datei->addAction(u"&Beenden"_s), &QAction::triggered, this, &QWidget::close);
-    QMenu *analyse = menus->addMenu(u"&Analyse"_s);
-    routeTo(analyse->addAction(u"&Gewinnauswertung"_s), WindowId::Auswertung);
-    routeTo(analyse->addAction(u"&Tippcenter"_s), WindowId::Tippcenter);
-    routeTo(analyse->addAction(u"&Bilanz"_s), WindowId::Bilanz);
-    addToolsMenu(this);
-    addExtrasMenu(this);
-    addHelpMenu(this, HelpContext);
+    addViewerMenus(this,
+                   {{u"&Gewinnauswertung"_s, WindowId::Auswertung},
+                    {u"&Tippcenter"_s, WindowId::Tippcenter},
+                    {u"&Bilanz"_s, WindowId::Bilanz}},
+                   HelpContext);
 }
 
 QWidget *TFRueckblick::createSettings()

@@ -168,6 +168,18 @@ QMenu *addToolsMenu(QMainWindow *window)
     return tools;
 }
 
+void addViewerMenus(QMainWindow *window, std::initializer_list<std::pair<QString, WindowId>> analyse, int helpContext)
+{
+    QMenu *datei = window->menuBar()->addMenu(u"&Datei"_s);
+    QObject::connect(datei->addAction(u"&Beenden"_s), &QAction::triggered, window, &QWidget::close);
+    QMenu *routes = window->menuBar()->addMenu(u"&Analyse"_s);
+    for (const auto &[text, target] : analyse)
+        routeTo(routes->addAction(text), target);
+    addToolsMenu(window);
+    addExtrasMenu(window);
+    addHelpMenu(window, helpContext);
+}
+
 QMenu *addExtrasMenu(QMainWindow *window)
 {
     QMenu *extras = window->menuBar()->addMenu(u"E&xtras"_s);

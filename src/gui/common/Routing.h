@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include <initializer_list>
+#include <utility>
 
 class QAction;
 class QMainWindow;
@@ -71,6 +72,9 @@ void addToolsAndHelpButtons(QToolBar *toolbar, QMainWindow *window, int helpCont
 QMenu *addToolsMenu(QMainWindow *window);
 // "E&xtras": the options window.
 QMenu *addExtrasMenu(QMainWindow *window);
+// The menus of a window that only shows: "&Datei" with "&Beenden", "&Analyse"
+// with entries opening the given windows, then Tools, Extras and Hilfe.
+void addViewerMenus(QMainWindow *window, std::initializer_list<std::pair<QString, WindowId>> analyse, int helpContext);
 // "&Hilfe" with "&Inhalt" (1001) and, for a context above 0, "&Hilfe benutzen".
 QMenu *addHelpMenu(QMainWindow *window, int usageContext = 0);
 

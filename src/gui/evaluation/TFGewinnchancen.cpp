@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -118,16 +117,11 @@ void TFGewinnchancen::createMenuAndToolbar()
     addRouteButtons(bar, {RouteButton::Bilanz, RouteButton::Tippcenter, RouteButton::Statistik});
     addToolsAndHelpButtons(bar, this, HelpContext);
 
-    QMenuBar *menus = menuBar();
-    QMenu *datei = menus->addMenu(u"&Datei"_s);
-    connect(datei->addAction(u"&Beenden"_s), &QAction::triggered, this, &QWidget::close);
-    QMenu *analyse = menus->addMenu(u"&Analyse"_s);
-    routeTo(analyse->addAction(u"&Gewinnauswertung"_s), WindowId::Auswertung);
-    routeTo(analyse->addAction(u"&Bilanz"_s), WindowId::Bilanz);
-    routeTo(analyse->addAction(u"&Rückblick"_s), WindowId::Rueckblick);
-    addToolsMenu(this);
-    addExtrasMenu(this);
-    addHelpMenu(this, HelpContext);
+    addViewerMenus(this,
+                   {{u"&Gewinnauswertung"_s, WindowId::Auswertung},
+                    {u"&Bilanz"_s, WindowId::Bilanz},
+                    {u"&Rückblick"_s, WindowId::Rueckblick}},
+                   HelpContext);
 }
 
 QTableView *TFGewinnchancen::addGrid(QGroupBox *group, const QString &name, ChancesTableModel *model)
